@@ -1,0 +1,104 @@
+"""Turns the texts, tables, art and pictogram lists of content/ into the files that the game loads."""
+
+import argparse
+import json
+import re
+import sys
+from pathlib import Path
+
+REFERENCE_LANGUAGE = "en-US"
+
+
+class ContentError(Exception):
+    """A mistake in content/, told in one line that names the file."""
+
+
+def files_below(folder):
+    return sorted(path for path in folder.rglob("*") if path.is_file())
+
+
+def copied_resources(content):
+    for folder in (content / "art", content / "tables"):
+        for source in files_below(folder):
+            yield source, Path("Resources") / source.relative_to(folder), source.read_bytes()
+
+
+def pictograms(content, library):
+    """Each line of a list is `Resource/Path pictogram-name`. They are made white, for tinting."""
+    for table in files_below(content / "pictograms"):
+        for number, line in enumerate(table.read_text("utf-8").splitlines(), 1):
+            fields = line.split("#")[0].strip().rsplit(maxsplit=1)
+            if not fields:
+                continue
+            source = library / f"{fields[-1]}.svg"
+            if len(fields) != 2 or not source.is_file():
+                raise ContentError(f"{table}:{number}: expected a resource path and a known pictogram: {line}")
+            picture = source.read_bytes().replace(b"<path ", b'<path fill="#fff" ')
+            yield table, Path("Resources") / f"{fields[0]}.svg", picture
+
+
+def read_language(folder):
+    """Merges a language's topic files. A key is defined once."""
+    texts, origins = {}, {}
+    for source in sorted(folder.glob("*.json")):
+        try:
+            pairs = json.loads(source.read_text("utf-8"), object_pairs_hook=list)
+        except json.JSONDecodeError as error:
+            raise ContentError(f"{source}: {error}") from error
+        for key, text in pairs:
+            if key in texts:
+                raise ContentError(f'{source}: "{key}" is already defined in {origins[key].name}')
+            texts[key], origins[key] = text, source
+    return texts
+
+
+def placeholders(text):
+    return sorted(re.findall(r"\{\d\}", text))
+
+
+def languages(content):
+    reference = read_language(content / "languages" / REFERENCE_LANGUAGE)
+    for folder in sorted(path for path in (content / "languages").iterdir() if path.is_dir()):
+        texts = read_language(folder)
+        for key, text in texts.items():
+            if key in reference and placeholders(text) != placeholders(reference[key]):
+                raise ContentError(f'{folder}: the placeholders of "{key}" differ from the English ones')
+        # The game shows a missing key as nothing, so English fills the gaps.
+        merged = json.dumps(reference | texts, ensure_ascii=False, indent=0, sort_keys=True)
+        yield folder, Path("Languages") / f"{folder.name}.txt", merged.encode()
+
+
+def build(arguments):
+    products = {}
+    for source, target, data in (
+        *copied_resources(arguments.content),
+        *pictograms(arguments.content, arguments.pictograms),
+        *languages(arguments.content),
+    ):
+        if target in products:
+            raise ContentError(f"{source}: {target} is defined twice")
+        products[target] = data
+
+    earlier = arguments.manifest.read_text("utf-8").splitlines() if arguments.manifest.exists() else []
+    for stale in set(map(Path, earlier)) - products.keys():
+        (arguments.out / stale).unlink(missing_ok=True)
+    for target, data in products.items():
+        (arguments.out / target).parent.mkdir(parents=True, exist_ok=True)
+        (arguments.out / target).write_bytes(data)
+    arguments.manifest.write_text("".join(f"{target}\n" for target in products), "utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--content", type=Path, required=True)
+    parser.add_argument("--pictograms", type=Path, required=True, help="the folder of the library's SVG files")
+    parser.add_argument("--out", type=Path, required=True)
+    parser.add_argument("--manifest", type=Path, required=True, help="lists what was made, to remove it later")
+    try:
+        build(parser.parse_args())
+    except ContentError as error:
+        sys.exit(f"error: {error}")
+
+
+if __name__ == "__main__":
+    main()
