@@ -1,0 +1,48 @@
+#include "engine/audio.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "engine/clock.hpp"
+#include "engine/resources.hpp"
+
+namespace Tovrane::Engine {
+
+AudioClipPtr loadClip(std::string_view resourcePath) {
+    if (!resources().exists(resourcePath)) return nullptr;
+    return audio().decode(std::string(resourcePath), resources().text(resourcePath));
+}
+
+void AudioSource::play(AudioClipPtr clip, bool loop) {
+    stop();
+    clip_ = std::move(clip);
+    if (!clip_) return;
+    endTime_ = loop ? std::numeric_limits<double>::infinity() : clock().now + clip_->length;
+    voice_ = audio().play(clip_, group_, gain(), loop);
+}
+
+void AudioSource::stop() {
+    endTime_ = 0;
+    if (voice_) audio().stop(std::exchange(voice_, 0));
+}
+
+bool AudioSource::isPlaying() const {
+    return clock().now < endTime_;
+}
+
+void AudioSource::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.f, 1.f);
+    if (voice_) audio().setGain(voice_, gain());
+}
+
+void AudioSource::setMuted(bool muted) {
+    muted_ = muted;
+    if (voice_) audio().setGain(voice_, gain());
+}
+
+void playOneShot(std::string_view resourcePath, float volume) {
+    if (const auto clip = loadClip(resourcePath)) audio().play(clip, AudioGroup::Effects, volume, false);
+}
+
+}  // namespace Tovrane::Engine
