@@ -58,6 +58,9 @@ Random& looksRandom() {
 const Paths& paths() {
     return runtime().options.paths;
 }
+const PicturesPort& pictures() {
+    return *runtime().options.ports.pictures;
+}
 PreferenceStore& prefs() {
     return runtime().prefs;
 }

@@ -8,6 +8,7 @@
 #include "engine/clock.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"
+#include "engine/pictures.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
@@ -18,6 +19,7 @@ namespace Tovrane::Engine {
 /// The adapters to the world outside. Each default stands for a machine that lacks the thing.
 struct Ports {
     std::shared_ptr<AudioPort> audio = std::make_shared<AudioPort>();
+    std::shared_ptr<PicturesPort> pictures = std::make_shared<PicturesPort>();
 };
 
 struct LaunchOptions {

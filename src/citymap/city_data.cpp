@@ -1,0 +1,130 @@
+#include "citymap/city_data.hpp"
+
+#include "citymap/map/map_reader.hpp"
+#include "citymap/map_files.hpp"
+#include "core/foundation/prefabs_database.hpp"
+#include "core/services/pop_up_manager.hpp"
+#include "core/services/preferences.hpp"
+#include "core/services/tip_manager.hpp"
+#include "core/services/wendrax_manager.hpp"
+#include "engine/analytics.hpp"
+#include "engine/clock.hpp"
+#include "engine/files.hpp"
+#include "engine/scene.hpp"
+#include "engine/seeker.hpp"
+
+namespace Tovrane {
+namespace {
+
+constexpr float kRoadWidthPerLane = 0.1f;  // world units
+constexpr int kPooledLines = 32;
+
+void showLoader(std::string_view textKey) {
+    TipManager::instance->displayLoaderWithTip(WendraxManager::Get(textKey), true, false);
+}
+
+/// The line templates are the map's own: it registers each when it first needs it.
+template <class Line>
+Ref<RoadScript> GetNewLine(int size, const std::string& name, RoadScript::Kind kind,
+                           Engine::SceneObject* node) {
+    PrefabsDatabase& templates = *PrefabsDatabase::instance;
+    if (!templates.Exists(name)) {
+        templates.AddToDictionary(PrefabSetItem::pooled<Line>(name, 0, kPooledLines));
+    }
+    const Ref<RoadScript> line = templates.Spawn<RoadScript>(name);
+    line->kind = kind;
+    line->attachTo(node);
+    line->setRoadSize(size);
+    return line;
+}
+
+}  // namespace
+
+void CityData::InitializeSingleton() {
+    map = &Engine::scene().create<MapBase>();
+    Engine::scene().create<Engine::PathFinder>(roadGraph).attachTo(this);
+}
+
+Routine CityData::LoadMapOpt() {
+    co_await Engine::nextFrame();
+    const double startedAt = Engine::clock().now;
+    Log::info("Loading map data...");
+    const auto file = Files::isSafeId(Preferences::cityID) ? mapFilePath(Preferences::cityID) : mapsFolder();
+    if (!Files::exists(file)) {
+        report("No such file! Try to redownload the map! " + file.string());
+        co_return;
+    }
+
+    showLoader("popup.loader.loading.map.graphics");
+    co_await Engine::nextFrame();
+    co_await loadTextures();
+
+    showLoader("popup.loader.loading.map.data");
+    co_await Engine::nextFrame();
+    LoadMapOptWrapped(file);
+    Log::info("City loading time total: {:.3f}", Engine::clock().now - startedAt);
+    map->setActive(false);
+}
+
+Routine CityData::loadTextures() {
+    bcg = TextureLoader::LoadJPG(mapsFolder() / (Preferences::cityID + "BCG.png"));
+    co_await Engine::nextFrame();
+    bigBcg = TextureLoader::LoadJPG(mapsFolder() / (Preferences::cityID + "BCGbig.png"));
+    co_await Engine::nextFrame();
+}
+
+void CityData::LoadMapOptWrapped(const std::filesystem::path& file) {
+    readCityMap(file, *this, report);
+    roadGraph = RoadGraph(*this);
+    Log::info("Done creating Road Graph! ");
+    if (Preferences::drawRoads) {
+        drawRoads();
+    }
+}
+
+int CityData::getCityLevel() const {
+    Log::info("-> CITY LEVEL={}", cityHeaderData.cityLevel);
+    return cityHeaderData.cityLevel;
+}
+
+Ref<RoadScript> CityData::GetNewRoadLine(int size) {
+    return GetNewLine<RoadScript>(size, "RoadLine", RoadScript::Kind::Road, map->OtherNode);
+}
+
+Ref<RoadScript> CityData::GetNewPathLine(int size) {
+    return GetNewLine<RoadScript>(size, "PathLine", RoadScript::Kind::Preview, map->OtherNode);
+}
+
+Ref<RoadScript> CityData::GetNewNewPathLine(int size) {
+    return GetNewLine<PathLineNew>(size, "PathLineNew", RoadScript::Kind::Route, map->PathsNode);
+}
+
+void CityData::drawRoads() {
+    const auto widthAt = [this](int node) {
+        return kRoadWidthPerLane * static_cast<float>(getThickestRoad(wayNodes[node]));
+    };
+    for (const Way& way : ways) {
+        if (way.nodes.empty()) {
+            continue;
+        }
+        RoadScript& line = *GetNewRoadLine(static_cast<int>(way.nodes.size()));
+        for (int point = 0; point < line.size(); ++point) {
+            const WayNode& node = wayNodes[way.nodes[point]];
+            line.SetPosition(point, toWorld(node.lat, node.lon));
+        }
+        line.startWidth = widthAt(way.nodes.front());
+        line.endWidth = widthAt(way.nodes.back());
+    }
+}
+
+void CityData::report(const std::string& failure) {
+    Log::error("Error while loading map:{}", failure);
+    PopUpManager::instance->displayPopUp(WendraxManager::Get("popup.message.error_map"), quit);
+    Engine::analytics().logEvent("MAPERROR", Preferences::cityID, failure);
+}
+
+void CityData::quit() {
+    Engine::scene().load("Menu");
+}
+
+}  // namespace Tovrane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/foundation/singleton.hpp"
+#include "engine/launch_reset.hpp"
+#include "engine/vec2.hpp"
+
+#include <optional>
+
+namespace Tovrane {
+
+/// What presses, drags and pinches on the bare map do. The screen reports only those that no panel or marker
+/// took; points are in world units.
+class CityImput : public Singleton<CityImput> {
+public:
+    static constexpr float MAX_DOUBLE_CLICK_TIME = 0.5f;  // seconds
+
+    /// Double clicks made while a reinforcement waits for its target.
+    static inline int rightClickNum = 0;
+
+    void Tapped(Vec2 point);
+    void Released();
+    void PanStart(Vec2 point);
+    /// `point` is under the finger as the camera stands now.
+    void Panned(Vec2 point);
+    /// Above 1 the fingers have moved apart.
+    void OnScaleGesture(float scaleChange);
+
+    /// The mouse rests on a panel, or the last touch was on one.
+    bool pointerOverInterface = false;
+
+protected:
+    void InitializeSingleton() override;
+    void update() override;
+
+private:
+    bool isOnClick_ = false;
+    std::optional<double> previousClickTime_;
+    std::optional<Vec2> panStart_;  ///< the world point that stays under the finger during a drag
+
+    static inline const Engine::LaunchReset launchReset_{rightClickNum};
+};
+
+}  // namespace Tovrane
