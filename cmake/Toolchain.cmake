@@ -4,12 +4,13 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # -Wrestrict and -Wmaybe-uninitialized misfire on std::string and std::optional in GCC 12.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -D_GLIBCXX_ASSERTIONS
                     "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
+# Qt needs -fPIC. Programs get it too, since a precompiled header serves only one setting.
+add_compile_options(-fPIC)
 add_link_options(-fuse-ld=mold)
 
 option(DOSPELIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
