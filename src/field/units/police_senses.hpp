@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/foundation/base_component.hpp"
+#include "engine/trigger.hpp"
+
+namespace Tovrane {
+
+class PoliceBase;
+
+/// Tells the unit's current state what the unit touches: its incident, a building, a search sector.
+class PoliceCollider : public BaseComponent<PoliceBase> {
+public:
+    /// World units.
+    static constexpr float kRadius = 0.5f;
+
+    explicit PoliceCollider(PoliceBase& owner);
+
+private:
+    Engine::Sensor sensor_;
+};
+
+/// Offers the unit every incident that comes into sight, and again once per game second while it stays.
+class PoliceVision : public BaseComponent<PoliceBase> {
+public:
+    /// World units.
+    static constexpr float kRadius = 6.f;
+
+    explicit PoliceVision(PoliceBase& owner);
+
+private:
+    void keepLookingAt(Engine::Trigger& other);
+    void onTrigger(Engine::Trigger& other);
+
+    Engine::Sensor sensor_;
+    /// Game seconds to the next look; one timer serves all markers in sight.
+    float timeToDo_;
+};
+
+}  // namespace Tovrane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/foundation/base_component.hpp"
+
+#include <optional>
+#include <string>
+
+namespace Tovrane {
+
+class PoliceBase;
+
+/// What the map shows of a unit. Plain state: the screens read it and draw it.
+class PoliceVisual : public BaseComponent<PoliceBase> {
+public:
+    /// Blue on the way to an incident, red (and twice as fast) in a fight.
+    enum class Syrene { None, Blue, Red };
+
+    using BaseComponent::BaseComponent;
+
+    /// A second selection in quick succession makes the camera follow the unit.
+    void OnPoliceSelect(const PoliceBase* police);
+    /// The speech bubble stays for `sec` real seconds, whatever the game speed.
+    void SetText(std::string text, float sec);
+
+    void showStatus(bool active) { statusShown = active; }
+    void setSyreneRed() { syrene = Syrene::Red; }
+    void setSyreneBlue() { syrene = Syrene::Blue; }
+    void setSyreneNone() { syrene = Syrene::None; }
+    void addSeat() { ++seats; }
+    void setSeatsTaken(int no) { seatsTaken = no; }
+
+    /// The picture of the behaviour state.
+    std::string statusIcon() const;
+
+    bool isSelected = false;
+    /// The picture of the vehicle.
+    std::string icon;
+    bool statusShown = true;
+    Syrene syrene = Syrene::None;
+    /// The row of seat markers; the first `seatsTaken` are full.
+    int seats = 0;
+    int seatsTaken = 0;
+    /// The last radio line, and whether its bubble is up.
+    std::string textFeed;
+    bool textFeedShown = false;
+    /// Real seconds.
+    float textFeedTTL = 0.f;
+
+private:
+    void update() override;
+    void Select();
+
+    std::optional<double> lastTapTime_;
+};
+
+}  // namespace Tovrane
