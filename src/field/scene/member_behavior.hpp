@@ -55,8 +55,8 @@ public:
     std::shared_ptr<EventElement> workTarget;
     std::weak_ptr<EventPerson> shootTarget;
     /// Both by element code.
-    NiceDictionary<std::string, float> priorities;
-    NiceDictionary<std::string, float> efficiency;
+    NiceDictionary<float> priorities;
+    NiceDictionary<float> efficiency;
     MemberState state = MemberState::WAITING;
     /// Game seconds to the next choice of work.
     float timeToThink = 0;
