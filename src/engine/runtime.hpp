@@ -7,6 +7,7 @@
 #include "engine/audio.hpp"
 #include "engine/clock.hpp"
 #include "engine/files.hpp"
+#include "engine/game_service.hpp"
 #include "engine/input.hpp"
 #include "engine/pictures.hpp"
 #include "engine/preference_store.hpp"
@@ -20,6 +21,7 @@ namespace Tovrane::Engine {
 struct Ports {
     std::shared_ptr<AudioPort> audio = std::make_shared<AudioPort>();
     std::shared_ptr<PicturesPort> pictures = std::make_shared<PicturesPort>();
+    std::shared_ptr<GameServicePort> gameService = std::make_shared<LocalGameService>();
 };
 
 struct LaunchOptions {

@@ -20,6 +20,10 @@ std::string WendraxManager::Get(std::string_view key) {
     return found == locDict_->end() ? std::string() : found->second;
 }
 
+std::string WendraxManager::Get(std::string_view key, std::string_view value) {
+    return Text::replaceAll(Get(key), "{1}", value);
+}
+
 void WendraxManager::setCurrentLocSet(const std::string& code) {
     if (code == _locSet) return;
     _locSet = code;

@@ -23,6 +23,9 @@ public:
 
     /// Empty for a missing key; "UNSET KEY: " and the key while no language is loaded or the key is empty.
     static std::string Get(std::string_view key);
+    /// The text with `value` in place of "{1}".
+    static std::string Get(std::string_view key, std::string_view value);
+    static std::string Get(std::string_view key, int value) { return Get(key, std::to_string(value)); }
 
     static const std::string& CurrentLocSet() { return _locSet; }
     /// Loads the language unless it is the current one. A failure is logged and the old texts stay.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Tovrane {
+
+class XmlRecord;
+
+struct Achievement {
+    void describe(XmlRecord& xml);
+
+    std::string id;
+    /// The steps that complete it; 0 for a one-time achievement. Not saved.
+    int valueCondition = 0;
+    bool unlocked = false;
+    int currentValue = 0;
+    double percentCompleted = 0.0;
+};
+
+}  // namespace Tovrane
