@@ -6,8 +6,14 @@
 
 #include "engine/clock.hpp"
 #include "engine/resources.hpp"
+#include "engine/sound_length.hpp"
 
 namespace Tovrane::Engine {
+
+AudioClipPtr AudioPort::decode(const std::string& name, std::string bytes) {
+    const auto length = soundLength(bytes);
+    return length ? std::make_shared<AudioClip>(AudioClip{name, *length, std::move(bytes)}) : nullptr;
+}
 
 AudioClipPtr loadClip(std::string_view resourcePath) {
     if (!resources().exists(resourcePath)) return nullptr;
@@ -17,6 +23,7 @@ AudioClipPtr loadClip(std::string_view resourcePath) {
 void AudioSource::play(AudioClipPtr clip, bool loop) {
     stop();
     clip_ = std::move(clip);
+    pitch_ = 1;
     if (!clip_) return;
     endTime_ = loop ? std::numeric_limits<double>::infinity() : clock().now + clip_->length;
     voice_ = audio().play(clip_, group_, gain(), loop);
@@ -39,6 +46,12 @@ void AudioSource::setVolume(float volume) {
 void AudioSource::setMuted(bool muted) {
     muted_ = muted;
     if (voice_) audio().setGain(voice_, gain());
+}
+
+void AudioSource::setPitch(float pitch) {
+    if (!isPlaying()) return;
+    endTime_ = clock().now + (endTime_ - clock().now) * std::exchange(pitch_, pitch) / pitch;
+    if (voice_) audio().setPitch(voice_, pitch);
 }
 
 void playOneShot(std::string_view resourcePath, float volume) {

@@ -11,12 +11,11 @@ namespace Tovrane::Engine {
 /// The mixer's groups. The sound volume governs all but the music.
 enum class AudioGroup { Music, Effects, Dialogue };
 
-/// A sound that is ready to play. An adapter derives from it to hold the samples.
+/// A sound file in memory. Only an adapter that plays it turns it into samples.
 struct AudioClip {
-    virtual ~AudioClip() = default;
-
     std::string name;
     float length = 0;  ///< seconds
+    std::string bytes;
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -30,11 +29,15 @@ public:
     virtual ~AudioPort() = default;
 
     /// Null when the bytes are not a sound.
-    virtual AudioClipPtr decode(const std::string& /*name*/, std::string /*bytes*/) { return nullptr; }
+    virtual AudioClipPtr decode(const std::string& name, std::string bytes);
 
     virtual Voice play(const AudioClipPtr&, AudioGroup, float /*gain*/, bool /*loop*/) { return 0; }
     virtual void stop(Voice) {}
     virtual void setGain(Voice, float /*gain*/) {}
+    /// Plays that many times as fast, and as high. 1 or more.
+    virtual void setPitch(Voice, float /*pitch*/) {}
+    /// Within a tenth of a second, takes what is above that frequency out of the dialogue. 0 clears it.
+    virtual void setMuffling(float /*hertz*/) {}
 
     virtual void setMusicVolume(float /*decibels*/) {}
     virtual void setSoundVolume(float /*decibels*/) {}
@@ -67,6 +70,8 @@ public:
     float volume() const { return volume_; }
     void setMuted(bool muted);
     bool isMuted() const { return muted_; }
+    /// Hurries the rest of the clip that is playing; the next one starts at 1 again.
+    void setPitch(float pitch);
 
 private:
     float gain() const { return muted_ ? 0 : volume_; }
@@ -76,6 +81,7 @@ private:
     AudioPort::Voice voice_ = 0;
     double endTime_ = 0;
     float volume_ = 1;
+    float pitch_ = 1;
     bool muted_ = false;
 };
 
