@@ -20,6 +20,6 @@ add_custom_command(
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/build_content.py
             --content ${CMAKE_SOURCE_DIR}/content --pictograms ${CMAKE_BINARY_DIR}/npm/node_modules/@mdi/svg/svg
             --out ${DOSPELIN_DATA} --manifest ${CMAKE_BINARY_DIR}/content.manifest
-    DEPENDS ${content_files} ${pictogram_stamp} ${CMAKE_SOURCE_DIR}/tools/build_content.py
+    DEPENDS ${content_files} ${pictogram_stamp} tools/build_content.py tools/portraits.py
     COMMENT "Building the content")
 add_custom_target(content ALL DEPENDS ${CMAKE_BINARY_DIR}/content.manifest)

@@ -5,6 +5,9 @@ import json
 import re
 import sys
 from pathlib import Path
+from xml.etree import ElementTree
+
+import portraits
 
 REFERENCE_LANGUAGE = "en-US"
 
@@ -35,6 +38,15 @@ def pictograms(content, library):
                 raise ContentError(f"{table}:{number}: expected a resource path and a known pictogram: {line}")
             picture = source.read_bytes().replace(b"<path ", b'<path fill="#fff" ')
             yield table, Path("Resources") / f"{fields[0]}.svg", picture
+
+
+def people(content):
+    for path, picture in portraits.layers():
+        yield portraits.__file__, Path("Resources") / f"{path}.svg", picture
+    for table in sorted((content / "tables").glob("*People*.xml")):
+        for person in ElementTree.parse(table).iter("RandomPerson"):
+            name = person.get("photoName")
+            yield table, Path("Resources/Photos") / f"{name}.svg", portraits.photo(name, person.get("sex"))
 
 
 def read_language(folder):
@@ -73,6 +85,7 @@ def build(arguments):
     for source, target, data in (
         *copied_resources(arguments.content),
         *pictograms(arguments.content, arguments.pictograms),
+        *people(arguments.content),
         *languages(arguments.content),
     ):
         if target in products:
