@@ -46,6 +46,12 @@ Runtime& runtime() {
 AudioPort& audio() {
     return *runtime().options.ports.audio;
 }
+WebPort& web() {
+    return *runtime().options.ports.web;
+}
+LocationPort& location() {
+    return *runtime().options.ports.location;
+}
 Clock& clock() {
     return runtime().clock;
 }

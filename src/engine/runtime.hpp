@@ -9,17 +9,21 @@
 #include "engine/files.hpp"
 #include "engine/game_service.hpp"
 #include "engine/input.hpp"
+#include "engine/location.hpp"
 #include "engine/pictures.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene.hpp"
+#include "engine/web.hpp"
 
 namespace Tovrane::Engine {
 
 /// The adapters to the world outside. Each default stands for a machine that lacks the thing.
 struct Ports {
     std::shared_ptr<AudioPort> audio = std::make_shared<AudioPort>();
+    std::shared_ptr<WebPort> web = std::make_shared<WebPort>();
+    std::shared_ptr<LocationPort> location = std::make_shared<LocationPort>();
     std::shared_ptr<PicturesPort> pictures = std::make_shared<PicturesPort>();
     std::shared_ptr<GameServicePort> gameService = std::make_shared<LocalGameService>();
 };
