@@ -4,6 +4,7 @@
 #include "citymap/map/city_map.hpp"
 #include "citymap/map/map_reader.hpp"
 #include "citymap/map/road_graph.hpp"
+#include "engine/log.hpp"
 #include "engine/path_search.hpp"
 #include "mapservice/practice_map.hpp"
 #include "reference.hpp"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return EXIT_FAILURE;
     }
+    Tovrane::Log::setLevel(Tovrane::Log::Level::Warning);
     try {
         Tovrane::Bench::run();
     } catch (const std::exception& failure) {
