@@ -2,6 +2,7 @@
 
 #include "citymap/map/map_reader.hpp"
 #include "citymap/map_files.hpp"
+#include "citymap/tiles/tile_manager.hpp"
 #include "core/foundation/prefabs_database.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
@@ -10,6 +11,7 @@
 #include "engine/analytics.hpp"
 #include "engine/clock.hpp"
 #include "engine/files.hpp"
+#include "engine/preference_store.hpp"
 #include "engine/scene.hpp"
 #include "engine/seeker.hpp"
 
@@ -79,6 +81,10 @@ void CityData::LoadMapOptWrapped(const std::filesystem::path& file) {
     Log::info("Done creating Road Graph! ");
     if (Preferences::drawRoads) {
         drawRoads();
+    }
+    const std::string tileAddress = Engine::prefs().getString(TileManager::kAddressKey);
+    if (!tileAddress.empty() && !wayNodes.empty()) {
+        Engine::scene().create<TileManager>(*this, tileAddress).attachTo(this);
     }
 }
 

@@ -23,7 +23,8 @@ public:
 
     /// Loads the current city (`Preferences::cityID`) over several frames, then hides the map holder.
     Routine LoadMapOpt();
-    /// Reads a map file at once and builds the road graph.
+    /// Reads a map file at once and builds the road graph, the road lines and the tile layer, as far as
+    /// the settings ask for them.
     void LoadMapOptWrapped(const std::filesystem::path& file);
 
     int getCityLevel() const;

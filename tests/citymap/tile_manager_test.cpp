@@ -1,0 +1,100 @@
+#include "citymap/tiles/tile_manager.hpp"
+
+#include "citymap/fake_pictures.hpp"
+#include "citymap/map/city_map.hpp"
+#include "citymap/view/camera_work.hpp"
+#include "engine/scene.hpp"
+#include "support/game_test.hpp"
+
+#include <gmock/gmock.h>
+
+namespace Tovrane {
+namespace {
+
+using testing::Each;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Gives every request the same answer.
+struct TileServer : Engine::WebPort {
+    struct Answer : Engine::WebRequest {
+        bool isDone() override { return true; }
+    };
+
+    std::unique_ptr<Engine::WebRequest> send(Method /*method*/, const std::string& url) override {
+        asked.push_back(url);
+        auto answer = std::make_unique<Answer>();
+        answer->body = picture;
+        answer->error = picture.empty() ? "no connection" : "";
+        return answer;
+    }
+
+    std::string picture = "256 256";
+    std::vector<std::string> asked;
+};
+
+class TileManagerTest : public Testing::GameTest {
+protected:
+    /// The camera starts with this many tiles in view.
+    static constexpr std::size_t kOnScreen = 6;
+
+    TileManagerTest() {
+        options.ports.pictures = std::make_shared<Testing::FakePictures>();
+        options.ports.web = server;
+    }
+
+    TileManager& launch() {
+        relaunch();
+        server->asked.clear();
+        Engine::scene().create<CameraWork>();
+        return Engine::scene().create<TileManager>(map, "http://tiles.test/");
+    }
+
+    const CityMap map{
+        .xmin = 21, .ymin = 52.125, .xmax = 21.198, .ymax = 52.25, .lonFactor = 1000, .latFactor = 1600};
+    std::shared_ptr<TileServer> server = std::make_shared<TileServer>();
+};
+
+TEST_F(TileManagerTest, FetchesOneTileOnScreenPerFrameAndFromThenOnReadsItFromDisk) {
+    const TileManager& layer = launch();
+    step();
+    EXPECT_THAT(server->asked, testing::ElementsAre("http://tiles.test/12/2287/1349.png"));
+    runFor(1);
+    ASSERT_THAT(layer.shownTiles(), SizeIs(kOnScreen));
+    EXPECT_TRUE(Files::exists(Engine::paths().persistent / "12/2287/1349.png"));
+    EXPECT_NEAR(layer.shownTiles().front().southWest.x, 5.859f, 0.001f) << "longitude 21.005859";
+
+    const TileManager& again = launch();
+    runFor(1);
+    EXPECT_THAT(again.shownTiles(), SizeIs(kOnScreen));
+    EXPECT_THAT(server->asked, IsEmpty());
+}
+
+TEST_F(TileManagerTest, TriesAFailingTileThreeTimesAndOneOfAWrongSizeOnce) {
+    for (const auto& [picture, tries] : {std::pair{"", 3U}, {"512 512", 1U}}) {
+        server->picture = picture;
+        const TileManager& layer = launch();
+        runFor(2);
+        EXPECT_THAT(server->asked, SizeIs(tries * kOnScreen));
+        EXPECT_THAT(layer.shownTiles(), IsEmpty());
+    }
+}
+
+TEST_F(TileManagerTest, GoesDeeperOverTheCoarseTilesAndBackWithinItsLevels) {
+    TileManager& layer = launch();
+    layer.destroyHalf();
+    runFor(1);
+    layer.spownHalf();
+    runFor(1);
+    EXPECT_EQ(layer.shownTiles().front().zoom, 12);
+    EXPECT_EQ(layer.shownTiles().back().zoom, 13);
+
+    layer.destroyHalf();
+    EXPECT_THAT(layer.shownTiles(), Each(Field(&TileMap::zoom, 12)));
+    for (int press = 0; press < 20; ++press) layer.spownHalf();
+    EXPECT_EQ(layer.startZoom(), 9);
+}
+
+}  // namespace
+}  // namespace Tovrane
