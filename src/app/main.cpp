@@ -1,0 +1,87 @@
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStandardPaths>
+#include <iostream>
+#include <random>
+
+#include "app/command_line.hpp"
+#include "app/frame_driver.hpp"
+#include "engine/runtime.hpp"
+#include "platform/qt_log.hpp"
+#include "shell/scenes.hpp"
+#include "shell/window/game_window.hpp"
+
+namespace Tovrane {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path standardFolder(QStandardPaths::StandardLocation location) {
+    return QStandardPaths::writableLocation(location).toStdString();
+}
+
+Engine::Paths prepareFolders(const CommandLine& commandLine) {
+    Engine::Paths paths;
+    paths.assets = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "data";
+    paths.persistent =
+        fs::absolute(commandLine.dataFolder.value_or(standardFolder(QStandardPaths::AppDataLocation)));
+    paths.cache =
+        commandLine.dataFolder ? paths.persistent / "Cache" : standardFolder(QStandardPaths::CacheLocation);
+    for (const fs::path& folder : {paths.persistent, paths.cache}) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            throw std::runtime_error(
+                fmt::format("cannot use the folder {}: {}", folder.string(), error.message()));
+    }
+    return paths;
+}
+
+Engine::LaunchOptions launchOptions(const CommandLine& commandLine) {
+    Engine::LaunchOptions options;
+    options.paths = prepareFolders(commandLine);
+    options.seed = commandLine.seed.value_or(std::random_device()());
+    options.deviceLocale = QLocale::system().name().toStdString();
+    Log::open(options.paths.persistent / "Dospelin.log");
+    Log::info("Seed {}", options.seed);
+    return options;
+}
+
+/// Without this check Qt would abort with a page of advice about plugins.
+void requireDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable)) return;
+    }
+    throw std::runtime_error("there is no display to open the window on (DISPLAY is not set)");
+}
+
+int play(const CommandLine& commandLine, char** argv) {
+    requireDisplay();
+    // The options are all ours: Qt gets only the program's name.
+    int argumentCount = 1;
+    QGuiApplication application(argumentCount, argv);
+    QCoreApplication::setApplicationName("Dospelin");
+
+    Engine::Runtime runtime(launchOptions(commandLine));
+    routeQtMessagesToLog();
+    GameWindow window({commandLine.width, commandLine.height});
+    openFirstScene();
+
+    const FrameDriver driver(window);
+    window.show();
+    return QGuiApplication::exec();
+}
+
+}  // namespace
+}  // namespace Tovrane
+
+int main(int argc, char** argv) {
+    const auto parsed = Tovrane::parseCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    try {
+        return Tovrane::play(std::get<Tovrane::CommandLine>(parsed), argv);
+    } catch (const std::exception& error) {
+        std::cerr << "dospelin: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

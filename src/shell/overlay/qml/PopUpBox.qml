@@ -1,0 +1,142 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Dospelin.Widgets
+import Dospelin.Shell
+
+// The modal message box, in all its kinds.
+Item {
+    id: root
+
+    required property PopUpController controller
+    // Whatever had the keys before the box came up.
+    property Item formerFocus: null
+
+    objectName: "popUp"
+    visible: controller.shown
+    onVisibleChanged: {
+        if (visible) {
+            formerFocus = Window.activeFocusItem;
+            forceActiveFocus();
+        } else {
+            focus = false;
+            formerFocus?.forceActiveFocus();
+        }
+    }
+    Keys.onReturnPressed: controller.pressFocused()
+    Keys.onEnterPressed: controller.pressFocused()
+
+    Scrim {
+        visible: root.controller.dimmed
+        // The stage has dimmed the scene already; this dims the loader and the tip as well.
+        opacity: Theme.disabledOpacity
+    }
+
+    Dialog {
+        RowLayout {
+            visible: root.controller.title !== ""
+            spacing: Theme.gapLarge
+
+            IconTile {
+                visible: path !== ""
+                path: root.controller.headerPicture
+                accent: Theme.attention
+                size: Theme.rowHeight
+            }
+            Label {
+                objectName: "popUp.title"
+                text: root.controller.title
+                kind: Label.Title
+                Layout.fillWidth: true
+            }
+        }
+
+        RowLayout {
+            objectName: "popUp.slot"
+            visible: root.controller.slotPictures.length > 0
+            spacing: Theme.gapLarge
+
+            Rectangle {
+                implicitWidth: Theme.rowHeight
+                implicitHeight: Theme.rowHeight
+                radius: Theme.radius
+                color: Theme.tile
+
+                Pictogram {
+                    anchors.centerIn: parent
+                    size: Theme.tileSize
+                    path: root.controller.slotPictures[0] ?? ""
+                }
+            }
+            Label {
+                text: root.controller.slotLabel
+                kind: Label.Title
+                Layout.fillWidth: true
+            }
+        }
+
+        ScrollPane {
+            Layout.fillWidth: true
+            Layout.fillHeight: !root.controller.listShown
+
+            Label {
+                objectName: "popUp.message"
+                text: root.controller.message
+                kind: root.controller.listShown ? Label.Strong : Label.Body
+                lineHeight: Theme.proseLineHeight
+                Layout.fillWidth: true
+            }
+        }
+
+        ScrollList {
+            visible: root.controller.listShown
+            model: root.controller.entries
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            delegate: ListRow {
+                required property int key
+                required property string label
+                required property string note
+
+                objectName: "popUp.entry." + key
+                width: ListView.view.width
+                iconPath: "Ui/place"
+                accent: Theme.attention
+                text: label
+                detail: note
+                onClicked: root.controller.choose(key)
+            }
+        }
+
+        GridLayout {
+            visible: root.controller.buttons.count > 0
+            columns: root.controller.offersChoices ? 1 : 2
+            rowSpacing: Theme.gap
+            columnSpacing: Theme.gap
+
+            Repeater {
+                id: buttons
+
+                model: root.controller.buttons
+
+                Button {
+                    required property int index
+                    required property int key
+                    required property string name
+                    required property string caption
+                    required property bool main
+
+                    objectName: "popUp." + name
+                    text: caption
+                    kind: main ? Button.Primary : Button.Normal
+                    wraps: true
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.columnSpan: !root.controller.offersChoices && index === 0 && buttons.count % 2 === 1 ? 2 : 1
+                    onClicked: root.controller.press(key)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#include "widgets/picture_provider.hpp"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QUrl>
+
+namespace Tovrane {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isBelow(const fs::path& file, const fs::path& folder) {
+    return Files::isSafeRelativePath(
+        file.lexically_normal().lexically_relative(folder.lexically_normal()).string());
+}
+
+QImage drawVector(const QString& file, QSize wanted) {
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid()) return {};
+    const QSize natural = renderer.defaultSize();
+    QImage image(wanted.isEmpty() ? natural : natural.scaled(wanted, Qt::KeepAspectRatio).expandedTo({1, 1}),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+QImage readRaster(const QString& file, QSize wanted) {
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QSize covering = reader.size().scaled(wanted, Qt::KeepAspectRatioByExpanding);
+    if (!wanted.isEmpty() && covering.width() < reader.size().width()) reader.setScaledSize(covering);
+    return reader.read();
+}
+
+void applyTint(QImage& image, const QColor& tint) {
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), tint);
+}
+
+}  // namespace
+
+PictureProvider::PictureProvider(const Engine::Resources& resources, Engine::Paths paths)
+    : QQuickImageProvider(Image), resources_(resources), paths_(std::move(paths)) {}
+
+QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    const auto file = locate(QUrl::fromPercentEncoding(id.section('/', 1).toUtf8()).toStdString());
+    if (!file) return {};
+
+    const QString name = QString::fromStdString(*file);
+    QImage image =
+        file->extension() == ".svg" ? drawVector(name, requestedSize) : readRaster(name, requestedSize);
+    const QColor tint('#' + id.section('/', 0, 0));
+    if (tint.isValid() && !image.isNull()) applyTint(image, tint);
+    if (size) *size = image.size();
+    return image;
+}
+
+std::optional<fs::path> PictureProvider::locate(const std::string& path) const {
+    if (fs::path(path).is_relative()) return resources_.file(path);
+    for (const fs::path& folder : {paths_.persistent, paths_.cache, paths_.assets}) {
+        if (isBelow(path, folder)) return path;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Tovrane

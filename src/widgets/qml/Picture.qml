@@ -1,0 +1,23 @@
+import QtQuick
+import Dospelin.Widgets
+
+// A resource, or a picture file in the data folder, drawn at the window's resolution. Give it a size.
+Item {
+    id: root
+
+    property string path
+    // Replaces the picture's colours unless it is clear.
+    property color tint: Theme.clear
+    property alias fillMode: image.fillMode
+    property alias asynchronous: image.asynchronous
+
+    Image {
+        id: image
+
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: Math.ceil(root.width * Theme.scale)
+        sourceSize.height: Math.ceil(root.height * Theme.scale)
+        source: root.path && root.width > 0 && root.height > 0 ? "image://picture/" + (root.tint.a > 0 ? root.tint.toString().slice(1) : "plain") + "/" + encodeURIComponent(root.path) : ""
+    }
+}
