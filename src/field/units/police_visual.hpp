@@ -26,7 +26,6 @@ public:
     void setSyreneRed() { syrene = Syrene::Red; }
     void setSyreneBlue() { syrene = Syrene::Blue; }
     void setSyreneNone() { syrene = Syrene::None; }
-    void addSeat() { ++seats; }
     void setSeatsTaken(int no) { seatsTaken = no; }
 
     /// The picture of the behaviour state.

@@ -1,0 +1,37 @@
+#include "field/units/object_base.hpp"
+
+#include "core/duty/game_manager.hpp"
+#include "core/model/infrastructure.hpp"
+#include "core/model/police_squad.hpp"
+#include "engine/clock.hpp"
+#include "engine/log.hpp"
+#include "field/units/police_base.hpp"
+
+namespace Tovrane {
+
+namespace {
+constexpr double kDoubleClickTime = 0.5;  // real seconds
+}
+
+void ObjectInput::pressed() {
+    const double now = Engine::clock().now;
+    if (previousClickTime_ && now - *previousClickTime_ < kDoubleClickTime) {
+        Log::debug("Report double click");
+        BaseObject().sendSelectedUnitHere();
+    }
+    previousClickTime_ = now;
+}
+
+void ObjectBase::sendSelectedUnitHere() {
+    const Ref<PoliceBase> unit = GameManager::instance->SelectedPoliceTeam;
+    if (!unit) {
+        return;
+    }
+    unit->behaviour.getState().goToBase(position());
+    if (!GameManager::instance->dutyMode) {
+        unit->squad->assignedToPlace = {static_cast<float>(infrastructure->lon),
+                                        static_cast<float>(infrastructure->lat)};
+    }
+}
+
+}  // namespace Tovrane

@@ -1,0 +1,43 @@
+#include "field/units/police_senses.hpp"
+
+#include "core/duty/game_manager.hpp"
+#include "field/units/police_base.hpp"
+#include "incidents/report_base.hpp"
+
+namespace Tovrane {
+
+namespace {
+constexpr float kTimeBetweenLooks = 1.f;  // game seconds
+}
+
+PoliceCollider::PoliceCollider(PoliceBase& owner) : BaseComponent(owner), sensor_(owner, kRadius) {
+    const auto touch = [&owner](Engine::Trigger& other) { owner.behaviour.getState().collidesWith(other); };
+    sensor_.onEnter = touch;
+    sensor_.onStay = touch;
+    sensor_.onExit = [&owner](Engine::Trigger& other) { owner.behaviour.getState().stopCollideWith(other); };
+}
+
+PoliceVision::PoliceVision(PoliceBase& owner)
+    : BaseComponent(owner), sensor_(owner, kRadius), timeToDo_(kTimeBetweenLooks) {
+    sensor_.onEnter = [this](Engine::Trigger& other) { onTrigger(other); };
+    sensor_.onStay = [this](Engine::Trigger& other) { keepLookingAt(other); };
+}
+
+void PoliceVision::keepLookingAt(Engine::Trigger& other) {
+    if (other.ownerAs<ReportBase>() == nullptr) {
+        return;
+    }
+    timeToDo_ -= GameManager::instance->getGameTimeDelta();
+    if (timeToDo_ <= 0.f) {
+        timeToDo_ = kTimeBetweenLooks;
+        onTrigger(other);
+    }
+}
+
+void PoliceVision::onTrigger(Engine::Trigger& other) {
+    if (auto* report = other.ownerAs<ReportBase>()) {
+        BaseObject().behaviour.getState().ReactToVision(*report);
+    }
+}
+
+}  // namespace Tovrane

@@ -1,0 +1,58 @@
+#include "field/units/police_visual.hpp"
+
+#include "citymap/view/camera_work.hpp"
+#include "core/services/pop_up_manager.hpp"
+#include "core/services/preferences.hpp"
+#include "engine/clock.hpp"
+#include "engine/log.hpp"
+#include "field/units/police_base.hpp"
+
+#include <utility>
+
+namespace Tovrane {
+
+namespace {
+constexpr double kDoubleTapTime = 0.5;  // real seconds
+}
+
+void PoliceVisual::update() {
+    if (textFeedTTL > 0.f) {
+        textFeedTTL -= Engine::clock().deltaTime;
+    }
+    if (textFeedTTL <= 0.f) {
+        textFeedShown = false;
+    }
+}
+
+void PoliceVisual::OnPoliceSelect(const PoliceBase* police) {
+    if (police == &BaseObject()) {
+        Select();
+    } else {
+        isSelected = false;
+    }
+}
+
+void PoliceVisual::Select() {
+    if (PopUpManager::instance->popUp) {
+        return;
+    }
+    isSelected = true;
+    const double now = Engine::clock().now;
+    if (lastTapTime_ && now - *lastTapTime_ < kDoubleTapTime) {
+        Log::info("Team tapped TWICE");
+        CameraWork::instance->follow(&BaseObject(), false);
+    }
+    lastTapTime_ = now;
+}
+
+void PoliceVisual::SetText(std::string text, float sec) {
+    textFeed = std::move(text);
+    textFeedTTL = sec;
+    textFeedShown = Preferences::showTexts;
+}
+
+std::string PoliceVisual::statusIcon() const {
+    return "Icons/Status/" + BaseObject().behaviour.getStateName() + "StatusIcon";
+}
+
+}  // namespace Tovrane
