@@ -42,18 +42,31 @@ void applyTint(QImage& image, const QColor& tint) {
     painter.fillRect(image.rect(), tint);
 }
 
+void multiply(QImage& image, const QColor& shade) {
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QImage outline = image;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(image.rect(), shade);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, outline);
+}
+
 }  // namespace
 
 PictureProvider::PictureProvider(const Engine::Resources& resources, Engine::Paths paths)
     : QQuickImageProvider(Image), resources_(resources), paths_(std::move(paths)) {}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    const auto file = locate(QUrl::fromPercentEncoding(id.section('/', 1).toUtf8()).toStdString());
+    const QString path = QUrl::fromPercentEncoding(id.section('/', 1).toUtf8());
+    const auto file = locate(path.section('*', 0, 0).toStdString());
     if (!file) return {};
 
     const QString name = QString::fromStdString(*file);
     QImage image =
         file->extension() == ".svg" ? drawVector(name, requestedSize) : readRaster(name, requestedSize);
+    const QColor shade('#' + path.section('*', 1));
+    if (shade.isValid() && !image.isNull()) multiply(image, shade);
     const QColor tint('#' + id.section('/', 0, 0));
     if (tint.isValid() && !image.isNull()) applyTint(image, tint);
     if (size) *size = image.size();

@@ -10,7 +10,8 @@
 namespace Tovrane {
 
 /// Serves "image://picture/TINT/PATH". TINT is "plain" or hexadecimal [AA]RRGGBB. PATH is a resource path, or
-/// the full path of a file in one of the game's folders. Tinting here needs no shader, and so no GPU.
+/// the full path of a file in one of the game's folders; followed by "*RRGGBB", the picture is multiplied by
+/// that colour. Tinting here needs no shader, and so no GPU.
 class PictureProvider : public QQuickImageProvider {
 public:
     PictureProvider(const Engine::Resources& resources, Engine::Paths paths);
