@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ref.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/trigger.hpp"
+
+namespace Tovrane {
+
+class PoliceBase;
+class ReportBase;
+
+/// One square sector of a search, centred on its position. It is active until it has been searched.
+class SearchArea : public Engine::SceneObject {
+public:
+    static constexpr const char* kTemplate = "SearchArea";
+    static constexpr float kSide = 10.f;  // world units
+
+    /// Makes this a sector of the marker's search, `offset` away from it. Without a road it stays inactive.
+    void layOut(ReportBase& marker, Vec2 offset);
+
+    /// One frame of a unit's search, for as long as it is inside.
+    void startSearchingArea(PoliceBase& unit, bool patrolling);
+
+    /// Game seconds at a search factor of 1.
+    float remainedSearchTime = 0;
+    bool containsReport = false;
+    /// A unit is searching it; the unit clears this when it leaves.
+    bool animating = false;
+
+private:
+    bool holdsRoad() const;
+    bool searchForTutorial(PoliceBase& unit);
+    void addTimeToReact();
+    void clearEmptySector(PoliceBase& unit);
+    void finishSearching(PoliceBase& unit, bool patrolling, bool isTutorial);
+    void closeMarker(PoliceBase& finder, ReportBase* found);
+
+    Engine::Trigger bounds_{*this, Vec2{kSide, kSide}};
+    Ref<ReportBase> marker_;
+};
+
+}  // namespace Tovrane
