@@ -57,7 +57,6 @@ private:
     void InitializeSingleton() override;
     void start() override { signInToGameService(); }
 
-    void loadAchievements();
     void onSignedIn();
     void onSignInFailed();
     void onRetryAnswered(bool success);

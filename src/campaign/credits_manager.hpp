@@ -42,7 +42,7 @@ public:
     Engine::Signal<> changed;
     /// A new card is up, even one that reads like the last.
     Engine::Signal<> cardStarted;
-    /// The scene's own music is to stop (true) or go on (false).
+    /// The menu's music is to stop (true) or go on (false).
     Engine::Signal<bool> musicTaken;
 
 private:

@@ -18,18 +18,16 @@ public:
     static constexpr std::array<std::string_view, 2> ostmCities{"campaign_miami", "158809705"};
     static constexpr std::array<std::string_view, 2> trnhCities{"150921144", "campaign_detroit"};
 
+    static constexpr const char* kRoot = "PlayerProfile";
+
     static std::filesystem::path file();
 
     /// The city list of a new profile: in campaign order, with only the first unlocked.
     static Cities CreateScenario();
-    static Cities GetBaseCities();
-    static Cities GetDlcCities();
     static bool isPackCity(std::string_view cityId);
 
     /// On failure the old file stays, the player is told and the answer is false.
     bool Save();
-    /// Null when the list has no such entry.
-    Achievement* getAchivBId(std::string_view id);
     /// Fills an empty achievement list from the achievement table, and saves.
     void checkAchievements();
 

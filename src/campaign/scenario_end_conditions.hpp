@@ -7,16 +7,16 @@ namespace Tovrane {
 
 class XmlRecord;
 
-/// The goals of a campaign city or chapter. The checks look at the current city game.
+/// The goals of a campaign city or chapter.
 struct ScenarioEndConditions {
+    /// Whether the current city game has reached `reputationBorder`.
     bool checkReputation() const;
-    /// Whether listed calls came in this duty and too few of them were resolved.
-    bool checkCallsFailed() const;
 
     void describe(XmlRecord& xml);
 
     /// The total reputation that completes a daily routine; 0 means none is needed.
     float reputationBorder = 0.f;
+    /// These three are kept in saves, but no goal uses them.
     int requiredAmount = 0;
     std::vector<std::string> necessaryCalls;
     int requiredCallsNumber = 0;

@@ -7,7 +7,6 @@
 #include "core/model/police_vehicle.hpp"
 #include "engine/launch_reset.hpp"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -41,10 +40,8 @@ public:
     static std::vector<std::string> getSearchConvIds();
 
     /// A stored city's name in the current language, else in English, else as the locals write it.
+    /// Logs and gives none when the map is missing or damaged.
     static std::optional<std::string> getLocalizedName(const std::string& cityID);
-    /// The value of one tag of a map file's header. Logs when the file is missing or damaged.
-    static std::optional<std::string> getValueFromXML(const std::filesystem::path& xmlPath,
-                                                      const std::string& attribute);
 
     /// Adds the rows of a vehicle table. Throws XmlError at the first bad row; those before it stay.
     void loadVehicles(std::string_view table);
