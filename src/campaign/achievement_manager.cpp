@@ -72,7 +72,6 @@ void AchievementManager::InitializeSingleton() {
 
 Routine AchievementManager::showNotices() {
     while (!notices_.empty()) {
-        Engine::playOneShot("Audio/Achievement");
         changed.raise();
         co_await Engine::seconds(kNoticeSeconds);
         notices_.pop_front();

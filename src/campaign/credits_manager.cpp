@@ -84,7 +84,7 @@ void CreditsManager::showCredits() {
     playingCredits = true;
     managementScreen().fadeMusicOut();
     musicTaken.raise(true);
-    audioSource_.play("Audio/Music/credits", true);
+    audioSource_.play("Audio/Music/Credits", true);
     startRoutine(playCredits());
 }
 
