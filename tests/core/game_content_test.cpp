@@ -33,11 +33,12 @@ TEST_F(GameContentTest, EveryVehicleHasAReasonToBeBought) {
     for (const auto& one : vehicles) {
         EXPECT_GE(one->teammembersSeats, 1) << one->id;
         for (const auto& other : vehicles) {
-            const bool outdone = other != one && other->type == one->type && other->price <= one->price &&
-                                 other->maxSpeed >= one->maxSpeed && other->teammembersSeats >= one->teammembersSeats &&
-                                 other->criminalsSeats >= one->criminalsSeats && other->placesInjuried >= one->placesInjuried &&
-                                 other->armour >= one->armour && (other->flies() || !one->flies()) &&
-                                 (one->bonus == "none" || other->bonus == one->bonus);
+            const bool outdone =
+                other != one && other->type == one->type && other->price <= one->price &&
+                other->maxSpeed >= one->maxSpeed && other->teammembersSeats >= one->teammembersSeats &&
+                other->criminalsSeats >= one->criminalsSeats &&
+                other->placesInjuried >= one->placesInjuried && other->armour >= one->armour &&
+                (other->flies() || !one->flies()) && (one->bonus == "none" || other->bonus == one->bonus);
             EXPECT_FALSE(outdone) << other->id << " beats " << one->id << " in everything";
         }
     }
@@ -45,7 +46,8 @@ TEST_F(GameContentTest, EveryVehicleHasAReasonToBeBought) {
 }
 
 TEST_F(GameContentTest, BadVehicleRowStopsTheTableAndKeepsTheRowsBefore) {
-    const std::string row = R"(<v id="ID" armour="0" placesCriminals="0" placesPolice="1" placesInjuried="0" maxInTeam="1"
+    const std::string row =
+        R"(<v id="ID" armour="0" placesCriminals="0" placesPolice="1" placesInjuried="0" maxInTeam="1"
         speed="1.5" acceleration="1" speedmodif="1" visibility="1" patrols="yes" price="99" upkeep="0"/>)";
     for (const char* fault : {"", "speed=\"fast\""}) {
         content().allTypeVehicle.clear();
@@ -79,7 +81,8 @@ TEST_F(GameContentTest, CallPoolsGrowWithEveryRequestAndTakeWhatThePacksHold) {
     EXPECT_EQ(content().getAllGenerableConversations(), pool);
     EXPECT_EQ(pool->size(), 38 + 4);
     EXPECT_THAT(*pool, Contains("gen12").Times(4));
-    EXPECT_THAT(*content().getAllGenerableOnceConversations(), testing::AllOf(Contains("ch1search"), Not(Contains("mia3snake"))));
+    EXPECT_THAT(*content().getAllGenerableOnceConversations(),
+                testing::AllOf(Contains("ch1search"), Not(Contains("mia3snake"))));
 }
 
 TEST_F(GameContentTest, CityIsNamedInTheBestLanguageThatItsMapHas) {

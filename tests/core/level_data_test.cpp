@@ -58,7 +58,8 @@ TEST_F(LevelDataTest, ReadingRebuildsTheLinks) {
 }
 
 TEST_F(LevelDataTest, ReadingSkipsTheUnknownAndKeepsDefaultsForTheMissing) {
-    const auto loaded = loadText("\xEF\xBB\xBF<LevelData x='1'><later><cash>1</cash></later><cash> 7 </cash></LevelData>");
+    const auto loaded =
+        loadText("\xEF\xBB\xBF<LevelData x='1'><later><cash>1</cash></later><cash> 7 </cash></LevelData>");
 
     EXPECT_EQ(loaded->cash, 7);
     EXPECT_EQ(loaded->baseIncome, 5000);
@@ -76,7 +77,8 @@ TEST_F(LevelDataTest, NewGameLeavesOutWhatIsNotSet) {
 
 TEST(XmlRecordTest, FloatsTakeTheirShortestFormAndReadBack) {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    const std::pair<float, std::string> cases[]{{0.1f, "0.1"}, {2e6f, "2000000"}, {3e20f, "3E+20"}, {kInfinity, "INF"}, {-kInfinity, "-INF"}};
+    const std::pair<float, std::string> cases[]{
+        {0.1f, "0.1"}, {2e6f, "2000000"}, {3e20f, "3E+20"}, {kInfinity, "INF"}, {-kInfinity, "-INF"}};
     for (const auto& [value, text] : cases) {
         float field = value;
         const auto describe = [&](XmlRecord& xml) { xml.field("v", field); };
@@ -91,10 +93,14 @@ TEST(XmlRecordTest, FloatsTakeTheirShortestFormAndReadBack) {
 
 TEST_F(LevelDataTest, DamagedSaveIsAnErrorThatNamesTheFileAndLeavesItAlone) {
     expectError("unknown_type");
-    const auto edited = [&](const char* from, const char* to) { return Text::replaceAll(everyRecord, from, to); };
-    for (const std::string& text : {std::string(), everyRecord.substr(0, everyRecord.size() / 2), std::string("<PlayerProfile/>"),
+    const auto edited = [&](const char* from, const char* to) {
+        return Text::replaceAll(everyRecord, from, to);
+    };
+    for (const std::string& text :
+         {std::string(), everyRecord.substr(0, everyRecord.size() / 2), std::string("<PlayerProfile/>"),
           edited(">-250<", ">12x<"), edited(">-250<", ">99999999999<"), edited("\"Medic\"", "\"Pilot\""),
-          edited("ve_polcar", "unknown_type"), edited("e_rifle", "unknown_type"), edited("i_hospital", "unknown_type"), edited("ve_polbike", "unknown_type")}) {
+          edited("ve_polcar", "unknown_type"), edited("e_rifle", "unknown_type"),
+          edited("i_hospital", "unknown_type"), edited("ve_polbike", "unknown_type")}) {
         EXPECT_THAT([&] { loadText(text); }, ThrowsMessage<DamagedSaveError>(HasSubstr(file.string())));
         EXPECT_EQ(Files::read(file), text);
     }

@@ -101,7 +101,8 @@ TEST_F(PersonnelTest, VehicleArmourStopsItsShareOfHits) {
 
 TEST_F(PersonnelTest, SalaryFollowsRankAndDifficulty) {
     const auto member = std::make_shared<Medic>();
-    for (const auto& [difficulty, rank, salary] : {std::tuple{2.f, 3, 300}, {3.f, 3, 400}, {4.f, 6, 600}, {1.f, 1, 233}}) {
+    for (const auto& [difficulty, rank, salary] :
+         {std::tuple{2.f, 3, 300}, {3.f, 3, 400}, {4.f, 6, 600}, {1.f, 1, 233}}) {
         game().difficulty = difficulty;
         member->appearance->rank = rank;
         EXPECT_EQ(member->getSalary(), salary);
@@ -170,19 +171,22 @@ TEST_F(PersonnelTest, TooltipsSayWhatMattersInTheirSituation) {
     member->fighter->healthPoints = 75.5f;
     member->fighter->marksmanship = 0.5f;
 
-    EXPECT_THAT(member->getTooltip(), StartsWith("ZOË HALE\n\nInjured. Duties until fully fit: 3\n\nHealth: 75%"));
+    EXPECT_THAT(member->getTooltip(),
+                StartsWith("ZOË HALE\n\nInjured. Duties until fully fit: 3\n\nHealth: 75%"));
     EXPECT_THAT(member->getTooltip(), HasSubstr("\nArrests: "));
     GameManager::instance->dutyMode = true;
     EXPECT_EQ(member->getTooltip(), "ZOË HALE\n\nHealth: 75%\nMarksmanship: 50%");
 
-    EXPECT_THAT(member->equipment1->getTooltip(), StartsWith("Stun Gun\n\nDamage: 5\nRate of fire: 20/s\n\n"));
+    EXPECT_THAT(member->equipment1->getTooltip(),
+                StartsWith("Stun Gun\n\nDamage: 5\nRate of fire: 20/s\n\n"));
     EXPECT_THAT(member->equipment2->getTooltip(), Not(HasSubstr("Damage:")));
     EXPECT_THAT(squadOf("ve_medtrans", 1)->vehicles[0]->getTooltip(), HasSubstr("passengers: 4"));
     EXPECT_THAT(squadOf("ve_polvan", 1)->vehicles[0]->getTooltip(), HasSubstr("passengers: 5"));
 }
 
 TEST(StatisticsTest, EfficiencyRoundsHalvesToEvenAndIsNeverNegative) {
-    for (const auto& [reputation, reachable, percent] : {std::tuple{12.5f, 100, 12}, {13.5f, 100, 14}, {-5.f, 100, 0}, {5.f, 0, 0}}) {
+    for (const auto& [reputation, reachable, percent] :
+         {std::tuple{12.5f, 100, 12}, {13.5f, 100, 14}, {-5.f, 100, 0}, {5.f, 0, 0}}) {
         EXPECT_EQ((Statistics{.reputation = reputation}).getEfficiency(reachable), percent);
     }
 }
@@ -234,7 +238,8 @@ TEST_F(PersonnelTest, EveryGeneratedPersonCanBeDrawnAndNoPhotoComesTwice) {
             continue;
         }
         folders.insert(person->faceRoot);
-        ASSERT_TRUE(Engine::resources().exists(fmt::format("Faces/{}Head_{}", person->faceRoot, person->headNo)));
+        ASSERT_TRUE(
+            Engine::resources().exists(fmt::format("Faces/{}Head_{}", person->faceRoot, person->headNo)));
         ASSERT_TRUE(person->beardNo == 0 || person->faceRoot.empty() || person->faceRoot == "AfAmM/");
         ASSERT_GE(person->colord.r, std::max({person->colord.g, person->colord.b, 0.75f}));
     }
