@@ -8,6 +8,7 @@
 #include "app/frame_driver.hpp"
 #include "engine/runtime.hpp"
 #include "platform/qt_log.hpp"
+#include "platform/qt_pictures.hpp"
 #include "shell/scenes.hpp"
 #include "shell/window/game_window.hpp"
 
@@ -42,6 +43,7 @@ Engine::LaunchOptions launchOptions(const CommandLine& commandLine) {
     options.paths = prepareFolders(commandLine);
     options.seed = commandLine.seed.value_or(std::random_device()());
     options.deviceLocale = QLocale::system().name().toStdString();
+    options.ports.pictures = std::make_shared<QtPictures>();
     Log::open(options.paths.persistent / "Dospelin.log");
     Log::info("Seed {}", options.seed);
     return options;

@@ -1,0 +1,71 @@
+#include "citymap/view/city_imput.hpp"
+
+#include "citymap/view/camera_work.hpp"
+#include "core/duty/game_manager.hpp"
+#include "core/duty/screens/management_screen.hpp"
+#include "core/duty/screens/reinforcements.hpp"
+#include "engine/clock.hpp"
+
+namespace Tovrane {
+
+void CityImput::InitializeSingleton() {
+    rightClickNum = 0;
+}
+
+void CityImput::update() {
+    if (isOnClick_) {
+        CameraWork::instance->gotoTarget = false;
+    } else if (pointerOverInterface && reinforcements().checkReinforceHandler()) {
+        // Choosing a reinforcement counts as the first click, so that one more on the map places it.
+        previousClickTime_ = Engine::clock().now;
+    }
+}
+
+void CityImput::Tapped(Vec2 point) {
+    if (managementScreen().hasInfrastructureToBuy()) {
+        Log::info("put it at: ({:.1f}, {:.1f})", point.x, point.y);
+        managementScreen().putInfrastructureAt(point);
+    }
+    CameraWork::instance->gotoTarget = false;
+    if (std::exchange(isOnClick_, true)) {
+        return;
+    }
+
+    Log::debug("City Input!");
+    const double now = Engine::clock().now;
+    if (previousClickTime_ && now - *previousClickTime_ < MAX_DOUBLE_CLICK_TIME) {
+        Log::info("City Tapped at: ({:.1f}, {:.1f})", point.x, point.y);
+        if (reinforcements().checkReinforceHandler()) {
+            ++rightClickNum;
+        }
+        GameManager::instance->mapPointSelected(point);
+    }
+    previousClickTime_ = now;
+}
+
+void CityImput::Released() {
+    isOnClick_ = false;
+    panStart_.reset();
+}
+
+void CityImput::PanStart(Vec2 point) {
+    Log::debug("CityImput PanStart");
+    panStart_ = point;
+}
+
+void CityImput::Panned(Vec2 point) {
+    if (panStart_) {
+        CameraWork::instance->moveBy(*panStart_ - point);
+    }
+}
+
+void CityImput::OnScaleGesture(float scaleChange) {
+    panStart_.reset();
+    if (scaleChange > 1) {
+        CameraWork::instance->zoom.ZoomDecrease();
+    } else if (scaleChange < 1) {
+        CameraWork::instance->zoom.ZoomIncrease();
+    }
+}
+
+}  // namespace Tovrane
