@@ -9,6 +9,7 @@
 #include "engine/runtime.hpp"
 #include "platform/qt_log.hpp"
 #include "platform/qt_pictures.hpp"
+#include "platform/sdl_audio.hpp"
 #include "shell/scenes.hpp"
 #include "shell/window/game_window.hpp"
 
@@ -46,6 +47,7 @@ Engine::LaunchOptions launchOptions(const CommandLine& commandLine) {
     options.ports.pictures = std::make_shared<QtPictures>();
     Log::open(options.paths.persistent / "Dospelin.log");
     Log::info("Seed {}", options.seed);
+    options.ports.audio = std::make_shared<SdlAudio>();
     return options;
 }
 

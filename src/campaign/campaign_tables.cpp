@@ -111,6 +111,12 @@ std::optional<City> findCity(const std::string& cityId) {
     return city;
 }
 
+std::vector<City> cities() {
+    std::vector<City> all;
+    forEachRow("campaignCities", [&](XmlRecord& row) { all.push_back(readCity(row)); });
+    return all;
+}
+
 std::vector<Chapter> chapters() {
     std::vector<Chapter> all;
     forEachRow("campaignChapters", [&](XmlRecord& row) { all.push_back(readChapter(row)); });

@@ -67,5 +67,6 @@ struct Chapter {
 /// None for a city outside the campaign.
 std::optional<City> findCity(const std::string& cityId);
 std::vector<Chapter> chapters();
+std::vector<City> cities();
 
 }  // namespace Tovrane::CampaignTables

@@ -34,7 +34,7 @@ public:
     virtual Voice play(const AudioClipPtr&, AudioGroup, float /*gain*/, bool /*loop*/) { return 0; }
     virtual void stop(Voice) {}
     virtual void setGain(Voice, float /*gain*/) {}
-    /// Plays that many times as fast, and as high. 1 or more.
+    /// Plays that many times as fast, and as high: a whole number, 1 or more.
     virtual void setPitch(Voice, float /*pitch*/) {}
     /// Within a tenth of a second, takes what is above that frequency out of the dialogue. 0 clears it.
     virtual void setMuffling(float /*hertz*/) {}

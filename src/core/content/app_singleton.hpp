@@ -11,11 +11,16 @@ public:
     /// Empty until one has been created.
     static inline Ref<T> instance;
 
+protected:
+    /// Runs only for the one that stays.
+    virtual void InitializeSingleton() {}
+
 private:
     void onCreate() final {
         if (instance) return destroyNow();
         instance = static_cast<T*>(this);
         keepAcrossScenes();
+        InitializeSingleton();
     }
 };
 

@@ -1,6 +1,15 @@
 #include "core/content/asset_dlc_manager.hpp"
 
+#include "core/model/game_content.hpp"
+
 namespace Tovrane {
+
+void AssetDLCManager::InitializeSingleton() {
+    GameContent::packHolds = [](GameContent::Pack pack, const std::string& asset) {
+        return instance && (pack == GameContent::Pack::Ostmere ? instance->ostmereDLC : instance->trennhalDLC)
+                               .holds(asset);
+    };
+}
 
 std::optional<std::string> AssetDLCManager::getText(const std::string& asset) const {
     const auto* archive = holderOf(asset);

@@ -32,6 +32,7 @@ public:
     BundleDLC trennhalDLC{"trennhal"};
 
 private:
+    void InitializeSingleton() override;
     const Engine::Archive* holderOf(const std::string& asset) const;
 };
 

@@ -9,10 +9,6 @@
 #include "engine/routine.hpp"
 #include "incidents/calls/conversation_spec.hpp"
 
-namespace pugi {
-class xml_node;
-}
-
 namespace Tovrane {
 
 class Conversation;
@@ -76,17 +72,13 @@ public:
     bool useHardcodedCalls = false;
 
 private:
-    struct CachedCall {
-        /// Keeps its document alive.
-        std::shared_ptr<const pugi::xml_node> xml;
-        std::string path;
-    };
+    struct CachedCall;
 
     const std::vector<std::string>& getGenerableConversations();
     std::vector<std::string>& getGenerableOnceToGo();
     std::string drawRepeatable();
 
-    NiceDictionary<CachedCall> cache_;
+    NiceDictionary<std::shared_ptr<const CachedCall>> cache_;
     std::optional<std::vector<std::string>> repeatablePool_;
     std::optional<std::vector<std::string>> catalogueOncePool_;
 };

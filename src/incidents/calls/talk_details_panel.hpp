@@ -76,9 +76,9 @@ private:
     void update() override;
     void startConversation();
 
+    void print(ConversationElement& line);
     void printCaller(ConversationElement& line);
     void printOperator(ConversationElement& line);
-    void makeCurrent(ConversationElement& line);
     void printQuote(const ConversationElement& line, Transcript::Speaker speaker, bool registered);
     void stepTyping();
     void printFinish(bool registered);
@@ -98,10 +98,11 @@ private:
     std::vector<TalkButton> options_;
     std::optional<Typing> typing_;
     bool endSaid_ = false;
+    bool located_ = false;
 
     /// Real seconds since the answers appeared or the caller last spoke up.
     float noAnswerFor_ = 0;
-    int remindersGiven_ = 0;
+    std::size_t remindersGiven_ = 0;
 
     Engine::AudioSource voice_{Engine::AudioGroup::Dialogue};
     /// Two, used in turn, for cross-fading.
