@@ -13,6 +13,16 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E touch ${pictogram_stamp}
     COMMENT "Fetching the pictograms")
 
+file(GLOB_RECURSE call_files CONFIGURE_DEPENDS
+     content/calls/*.call content/calls/*.json content/speech/* tools/calls/*.py)
+add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/calls.manifest
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/build_calls.py --content ${CMAKE_SOURCE_DIR}/content
+            --out ${DOSPELIN_DATA} --manifest ${CMAKE_BINARY_DIR}/calls.manifest
+    DEPENDS ${call_files} tools/build_calls.py tools/speak
+    COMMENT "Building the calls and their voices"
+    USES_TERMINAL)
+
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS
      content/art/* content/languages/* content/pictograms/* content/tables/*)
 add_custom_command(
@@ -20,6 +30,6 @@ add_custom_command(
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/build_content.py
             --content ${CMAKE_SOURCE_DIR}/content --pictograms ${CMAKE_BINARY_DIR}/npm/node_modules/@mdi/svg/svg
             --out ${DOSPELIN_DATA} --manifest ${CMAKE_BINARY_DIR}/content.manifest
-    DEPENDS ${content_files} ${pictogram_stamp} tools/build_content.py tools/portraits.py
+    DEPENDS ${content_files} ${call_files} ${pictogram_stamp} tools/build_content.py tools/portraits.py
     COMMENT "Building the content")
-add_custom_target(content ALL DEPENDS ${CMAKE_BINARY_DIR}/content.manifest)
+add_custom_target(content ALL DEPENDS ${CMAKE_BINARY_DIR}/content.manifest ${CMAKE_BINARY_DIR}/calls.manifest)

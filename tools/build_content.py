@@ -8,6 +8,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 import portraits
+from calls.script import ScriptError, call_texts
 
 REFERENCE_LANGUAGE = "en-US"
 
@@ -69,9 +70,9 @@ def placeholders(text):
 
 
 def languages(content):
-    reference = read_language(content / "languages" / REFERENCE_LANGUAGE)
+    reference = read_language(content / "languages" / REFERENCE_LANGUAGE) | call_texts(content, REFERENCE_LANGUAGE)
     for folder in sorted(path for path in (content / "languages").iterdir() if path.is_dir()):
-        texts = read_language(folder)
+        texts = read_language(folder) | call_texts(content, folder.name)
         for key, text in texts.items():
             if key in reference and placeholders(text) != placeholders(reference[key]):
                 raise ContentError(f'{folder}: the placeholders of "{key}" differ from the English ones')
@@ -109,7 +110,7 @@ def main():
     parser.add_argument("--manifest", type=Path, required=True, help="lists what was made, to remove it later")
     try:
         build(parser.parse_args())
-    except ContentError as error:
+    except (ContentError, ScriptError) as error:
         sys.exit(f"error: {error}")
 
 

@@ -1,0 +1,1 @@
+"""Turns call scripts and speech tables into the XML, voices and archives that the game loads."""
