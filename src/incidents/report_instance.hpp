@@ -17,6 +17,7 @@ class IncidentWindow;
 class ReportBase;
 class TalkDetailsPanel;
 struct CityMap;
+struct MapPoint;
 
 /// A line that a call can add to its incident's after-action report.
 struct AARElement {
@@ -46,8 +47,6 @@ public:
     Ref<ReportBase> marker() const;
     bool isKind(const char* kind) const { return ofType->type == kind; }
     bool isRollingConversation() const;
-    /// Makes it an incident that nobody phoned in.
-    void dropConversation();
 
     /// Runs the reaction timer down by `f` game seconds.
     void iterate(float f);
@@ -96,6 +95,8 @@ public:
     static std::string randomAddressOn(const std::string& street);
     /// Takes the latitude and longitude of a world position.
     void setPlace(Vec2 position);
+    /// Takes the latitude, longitude and address of a place of that map.
+    void setPlace(const MapPoint& place, const CityMap& map);
     /// Moves to the city centre, or to the place of that group nearest to it. Gives (longitude, latitude).
     Vec2 getLatLonCentre(const std::string& assignedToPOI);
     /// As `getLatLonCentre`, and puts the incident on the map there.
@@ -143,9 +144,6 @@ private:
     void timeOut();
     bool checkSearch();
     std::shared_ptr<ReportInstance> partnerOnMap(const char* kind) const;
-
-    /// Whoever still holds the call counts on its incident to keep it alive.
-    std::shared_ptr<Conversation> droppedConversation_;
 };
 
 using ResolveType = ReportInstance::ResolveType;

@@ -248,7 +248,7 @@ private:
     void rememberStartingPlaces();
 
     static void takeOffMap(Engine::SceneObject& object);
-    static void removeRouteLines();
+    static void clearMapNode(const Engine::SceneObject& node);
 
     Routine endDutyCtn();
     void ClearAll();

@@ -72,6 +72,8 @@ public:
     void addCash(int howMuch) { cash += howMuch; }
     /// A ticket given on site.
     void addBill(int billAmount);
+    /// Difficulties 3 and 4, on which overtime costs money.
+    bool isHardDifficulty() const { return difficulty > 2; }
     int getSalaries() const;
     int getVehiclesMaintenance() const;
     /// Of two entries for one type, the later holds.

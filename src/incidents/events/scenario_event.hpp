@@ -15,6 +15,10 @@ class PoliceSquad;
 class ReportBase;
 class ReportInstance;
 
+namespace EventCallVariants {
+struct Variant;
+}
+
 namespace EventId {
 inline constexpr const char* kCampaignEarthquake = "event_sf";
 inline constexpr const char* kEarthquake = "event_earthq";
@@ -76,7 +80,58 @@ public:
     Squads supportSquads;
 
 protected:
+    using Call = std::shared_ptr<Conversation>;
+
+    /// Game seconds from the start of an event's calls to the first ring.
+    static constexpr float kTimeToFirstCall = 10;
+    /// More work or time than any duty has.
+    static constexpr float kEndless = 1000000;
+    /// Degrees between a call about an event and the event itself.
+    static constexpr float kCallDistance = 0.006f;
+
     ScenarioEvent() = default;
+
+    /// The event's main sequence.
+    virtual Routine timeline() = 0;
+    /// Runs a routine of this event until it ends or the duty does.
+    void start(Routine routine);
+
+    /// The `dutyNo` of the first log entry with that id; -1 without one.
+    static int dayOf(std::string_view id);
+    static Routine waitForFreeLine();
+    static Routine waitForSound();
+
+    /// None, after a line in the log, when the call is not to be had. Every operation below then does
+    /// nothing.
+    static Call loadCall(const std::string& id, const std::vector<std::string>& usedLines = {});
+    /// Loads a call into `dutyConversations`.
+    Call addCall(const std::string& id, const std::vector<std::string>& usedLines = {});
+    Call addCall(const EventCallVariants::Variant& variant);
+    /// Takes a call out of `dutyConversations`.
+    Call takeCall(std::string_view id);
+    static void ring(const Call& call);
+    /// Opens the call without ringing.
+    static void putThrough(const Call& call);
+    /// The incident of a call that is only there to describe it. It cannot be ignored.
+    static std::shared_ptr<ReportInstance> loadIncident(const std::string& callId);
+    /// Stops the regular calls and rings the event's own one after another, placed beside the host if given.
+    Routine playConversations(Ref<ReportBase> hostingEventAddr);
+
+    /// One chance of a side incident, which strays up to `radius` world units to find a free place.
+    void checkEventSpawn(const ReportInstance& hostingEvent, int radius) const;
+    /// Such a chance every `timer` game seconds, while the host lasts.
+    Routine spawnAround(std::shared_ptr<ReportInstance> host, float timer, int radius) const;
+    /// Takes the incident off the map with no effect on the reputation, and stops the music.
+    static void removeEventReport(ReportInstance& report);
+    /// Ignored, unanswered or timed out.
+    static bool wasLeftAlone(const ReportInstance& report);
+    /// Readies a failed call's incident to come onto the map all the same.
+    static void reopen(ReportInstance& report);
+    static void endDutyNow();
+
+private:
+    static Routine failDuty(std::shared_ptr<ReportInstance> repIns);
+    Routine bringSupport(int count, std::string supportType, bool interactable, Ref<ReportBase> report);
 };
 
 }  // namespace Tovrane
