@@ -82,8 +82,9 @@ void fillScene(const pugi::xml_node& sceneXML, EventScene& scene, const std::str
         element->actionOnEnd = xml.attribute("actionOnEnd").value();
         element->text = Conversation::getTextForElem(xml, callId);
         if (auto* person = dynamic_cast<EventPerson*>(element.get())) {
-            person->appearance->name = element->text;
             person->appearance->randomizeRest();
+            // Last, since a person who draws a photo also takes the name that goes with it.
+            if (!element->text.empty()) person->appearance->name = element->text;
         }
         scene.addElement(id, element);
     }
