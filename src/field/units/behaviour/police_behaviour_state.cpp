@@ -50,7 +50,12 @@ bool PoliceBehaviourState::ReactToVision(ReportBase& report) {
         return false;
     }
     unit().showRadioText("isaw", Text::toUpper(incident.ofType->name));
-    incident.timeLeftToReact += kReactionBonusOnSight;
+    // A unit parked in sight looks every second. Unbounded, that would keep the incident, and with it the
+    // duty, going for ever.
+    const float dutyLeft = GameManager::instance->timeLeft;
+    if (dutyLeft > 0 && incident.timeLeftToReact < dutyLeft + incident.ofType->timeToReact) {
+        incident.timeLeftToReact += kReactionBonusOnSight;
+    }
     return true;
 }
 
