@@ -37,8 +37,9 @@ void createDutyRules() {
     scene.create<RadioControllerNew>();
     scene.create<ScenarioEventBehaviour>();
     scene.create<DutySummary>();
-    scene.create<CreditsManager>();
     scene.create<GameManager>();
+    // After the duty controller, which would otherwise also act on the Escape that ends the credits.
+    scene.create<CreditsManager>();
 }
 
 }  // namespace Tovrane

@@ -1,5 +1,6 @@
 #include "core/duty/game_manager.hpp"
 
+#include "campaign/credits_manager.hpp"
 #include "campaign/duty_summary.hpp"
 #include "citymap/city_data.hpp"
 #include "core/duty/screens/tutorial.hpp"
@@ -109,6 +110,7 @@ void GameManager::handleEscapeOutsideDuty() {
     // The quit box would replace a question still to be answered, and its OK saves whatever game there is.
     const PopUpManager& box = *PopUpManager::instance;
     if (box.alertPanel || TipManager::instance->loader) return;
+    if (CreditsManager::instance && CreditsManager::instance->canvasShown) return;
     if (DutySummary::instance && DutySummary::instance->isShown()) {
         DutySummary::instance->hideSummary();
     } else if (!box.popUp) {
