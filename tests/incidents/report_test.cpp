@@ -253,6 +253,25 @@ TEST_F(SearchTest, SectorsAreClearedOneByOneUntilTheFind) {
     EXPECT_EQ(screen.news.size(), 1);
 }
 
+TEST_F(SearchTest, InTheLessonOnlyThePupilSearchesAndFindsInTheSecondSector) {
+    lesson.state = TUTORIAL_PHASE::START_SEARCH;
+    const Pair search = addSearch(crossing(16, 16));
+    const auto pupil = lesson.unitToSearch = addUnit("ve_polcar", crossing(2, 2));
+    SearchArea& first = sector(search, false);
+    searchOf(first, *pupil, true);
+    lesson.state = TUTORIAL_PHASE::CLEAR;
+    searchOf(first, *addUnit("ve_polcar", crossing(2, 4)), true);
+    EXPECT_TRUE(first.isActive());
+    EXPECT_EQ(searchOf(first, *pupil, true), kFrame);
+    EXPECT_EQ(lesson.actions.back(), TUTORIALACTION::NOTFOUND);
+
+    lesson.state = TUTORIAL_PHASE::NOTFOUND;
+    SearchArea& second = sector(search, false);
+    searchOf(second, *pupil, true);
+    EXPECT_THAT(lesson.actions, testing::Contains(TUTORIALACTION::FOUND));
+    EXPECT_LT(distance(search.hidden->marker()->position(), second.position()), SearchArea::kSide / 2);
+}
+
 TEST_F(SearchTest, AskingAroundOnSiteLeadsTheSquadToTheChild) {
     const Pair search = addSearch(crossing(16, 16));
     addUnit("ve_firetruck", crossing(16, 13), 4)->GoToReport(*search.visible->marker());

@@ -281,6 +281,19 @@ TEST_F(ScenarioEventTest, TheRiotDayIsWonOnlyIfThePoliceMakeWayForTheArmy) {
     }
 }
 
+TEST_F(ScenarioEventTest, HangingUpOnTheNationalGuardFailsTheQueueAndEndsTheDuty) {
+    startEvent("event_riot", 2, true);
+    const auto& riots = event<ScenarioEventProtest>().protestRaports;
+    ASSERT_TRUE(playUntil([this] { return !calls.empty() && calls.back() == "bos6nguard"; }));
+    const auto unopened = riots.at(0);
+    const auto order = duty().DisplayedReport;
+    order->talkPanel()->ignoreConversation();
+    playToTheEnd();
+    EXPECT_EQ(std::ranges::count(game().statistics.removedReports, order), 1);
+    EXPECT_EQ(std::ranges::count(game().statistics.removedReports, unopened), 1);
+    EXPECT_LT(unopened->finalOpinion, 0);
+}
+
 TEST_F(ScenarioEventTest, TheBigFireBurnsEvenUnansweredAndTheChiefSendsFourTrucks) {
     startEvent("event_bigfire", 0);
     answering = false;
@@ -387,6 +400,36 @@ TEST_F(ScenarioEventTest, TheFirstSquadStuckInSnowPausesTheGameOnceAndHasToDigIt
     EXPECT_EQ(duty().timeSpeed, 1);
     EXPECT_FALSE(Preferences::showStuckInSnowPopUp);
     EXPECT_TRUE(playUntil([&] { return stuck->wayResolved == ResolveType::RESOLVED; }));
+}
+
+TEST_F(ScenarioEventTest, ADailyRoutinesBlizzardIsFilledUpWithRegularCalls) {
+    writeEventCalls();
+    LevelData::careerMode = CareerModes::DAILYROUTINE;
+    schedule("event_blizzard", 1, true);
+    auto& regular = *game().scenarioConversations;
+    for (int i = 0; i < 7; ++i) regular.conversations.push_back(regular.loadConversationByID("287"));
+    deploy();
+    EXPECT_EQ(game().scenarioEvent->dutyConversations.size(), 480 / 60);
+}
+
+TEST_F(ScenarioEventTest, ACallKeepsTheClockThroughTheQuitDialogAndGivesItBackIfItsIncidentGoes) {
+    writeCall("long", R"(<dialog><line id="1" operator="operator" texten="Yes?" default="2"/>
+        <line id="2" operator="caller" texten="Here" actionOnEnd="actionsetlocation" default="3" option2="4"/>
+        <line id="3" operator="operator" texten="Why?"/><line id="4" operator="operator" texten="Who?"/>
+        </dialog><aar/><scene/>)");
+    startEmptyDuty();
+    duty().chooseTimeSpeed(GameSpeed::kFast);
+    duty().startCall("long");
+    ASSERT_TRUE(playUntil([] { return !duty().reportList.empty(); }));
+    duty().QuitDuty();
+    PopUpManager::instance->press(PopUpManager::Button::Cancel);
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
+    EXPECT_TRUE(duty().speedButtonsLocked);
+
+    duty().DisplayedReport->timeLeftToReact = 0;
+    step();
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kFast);
+    EXPECT_FALSE(duty().speedButtonsLocked);
 }
 
 TEST_F(ScenarioEventTest, NothingOfAnEventOutlivesItsDuty) {

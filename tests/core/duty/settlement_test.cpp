@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign/duty_summary.hpp"
+#include "campaign/player_profile_manager.hpp"
 #include "core/model/save_paths.hpp"
 #include "core/services/preferences.hpp"
 #include "engine/files.hpp"
@@ -146,6 +147,22 @@ TEST_F(SettlementTest, ThreeCleanDutiesInARowEarnValor) {
         settle();
     }
     EXPECT_TRUE(isUnlocked("achiv_valor"));
+}
+
+TEST_F(SettlementTest, OnlyACompletedChapterOpensTheNextOnesShops) {
+    LevelData::isCareer = true;
+    LevelData::careerMode = CareerModes::SINGLECITY;
+    Campaign& campaign = PlayerProfileManager::profile().campaign;
+    campaign.LoadChapters();
+    game().globalStatistics.chapter = 1;
+    game().endCityAfterDuties = 2;
+    startDuty();
+    settle();
+    EXPECT_TRUE(game().buyableVehicle.empty());
+    startDuty();
+    settle();
+    EXPECT_EQ(game().buyableVehicle, campaign.getChapterByNumber(2)->buyableVehicle);
+    EXPECT_EQ(game().globalStatistics.dutiesOneCityMode, 2);
 }
 
 TEST_F(SettlementTest, OnlyTheBuildingsStayOnTheMap) {
