@@ -1,7 +1,6 @@
 #include "incidents/events/scenario_event.hpp"
 
 #include "citymap/city_data.hpp"
-#include "core/duty/game_manager.hpp"
 #include "core/model/level_data.hpp"
 #include "core/services/tip_manager.hpp"
 #include "core/services/wendrax_manager.hpp"
@@ -11,6 +10,7 @@
 #include "incidents/calls/conversation.hpp"
 #include "incidents/calls/event_call_variants.hpp"
 #include "incidents/calls/scenario_conversations.hpp"
+#include "incidents/events/running_duty.hpp"
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
@@ -21,10 +21,6 @@
 
 namespace Tovrane {
 namespace {
-
-GameManager& duty() {
-    return *GameManager::instance;
-}
 
 /// The console can replace the city game's event while its routines are still running.
 Routine keepingAlive([[maybe_unused]] std::shared_ptr<ScenarioEvent> event, Routine routine) {

@@ -1,11 +1,11 @@
 #include "incidents/events/scenario_event_bigfire.hpp"
 
-#include "core/duty/game_manager.hpp"
 #include "core/model/level_data.hpp"
 #include "engine/random.hpp"
 #include "field/scene/event_scene.hpp"
 #include "field/scene/fire_job.hpp"
 #include "incidents/calls/conversation.hpp"
+#include "incidents/events/running_duty.hpp"
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
@@ -19,10 +19,6 @@ namespace {
 
 constexpr const char* kFireCall = "det1fireworks";
 constexpr const char* kSupportCall = "det6support";
-
-GameManager& duty() {
-    return *GameManager::instance;
-}
 
 void stopRandomFires() {
     ReportsGenerator& generator = *duty().reportGenerator;

@@ -1,7 +1,6 @@
 #include "incidents/events/scenario_event_blizzard.hpp"
 
 #include "citymap/city_data.hpp"
-#include "core/duty/game_manager.hpp"
 #include "core/duty/screens/incident_window.hpp"
 #include "core/model/level_data.hpp"
 #include "core/services/pop_up_manager.hpp"
@@ -13,6 +12,7 @@
 #include "field/units/police_base.hpp"
 #include "incidents/calls/event_call_variants.hpp"
 #include "incidents/calls/scenario_conversations.hpp"
+#include "incidents/events/running_duty.hpp"
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
@@ -22,10 +22,6 @@
 
 namespace Tovrane {
 namespace {
-
-GameManager& duty() {
-    return *GameManager::instance;
-}
 
 bool isDailyRoutine() {
     return LevelData::isCareer && LevelData::careerMode == CareerModes::DAILYROUTINE;

@@ -1,13 +1,13 @@
 #include "incidents/events/scenario_event_protest.hpp"
 
 #include "citymap/view/camera_work.hpp"
-#include "core/duty/game_manager.hpp"
 #include "core/duty/screens/incident_window.hpp"
 #include "core/model/level_data.hpp"
 #include "field/scene/event_scene.hpp"
 #include "incidents/calls/conversation.hpp"
 #include "incidents/calls/event_call_variants.hpp"
 #include "incidents/calls/scenario_conversations.hpp"
+#include "incidents/events/running_duty.hpp"
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
@@ -32,10 +32,6 @@ std::vector<std::string> riotTypes() {
             "rep_shoplifting", "rep_atm",          "rep_masstheft", "rep_burningcar", "rep_attackedcar",
             "rep_blockedroad", "rep_busstop",      "rep_roadsign",  "rep_passerby",   "rep_hydrant",
             "rep_beatenbypol", "rep_beatenbypol2", "rep_gun_raid",  "rep_gang_war"};
-}
-
-GameManager& duty() {
-    return *GameManager::instance;
 }
 
 }  // namespace
