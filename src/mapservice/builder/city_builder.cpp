@@ -22,7 +22,7 @@ CityFiles buildCity(const CitySource& source, const CityPlan& plan, int pictureS
         }
     };
     announce(fmt::format("Connecting {} roads", source.roads.size()));
-    const CityMap map = CityMap::make(source, plan);
+    const MapLayout map = MapLayout::make(source, plan);
     CityFiles city{plan.city.id, {}};
     if (pictureSize > 0) {
         announce(fmt::format("Drawing {:.1f} km square: {} road nodes, {:.0f} km of road, level {}",

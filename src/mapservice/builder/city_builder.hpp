@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapservice/builder/city_map.hpp"
+#include "mapservice/builder/map_layout.hpp"
 
 #include <filesystem>
 #include <functional>

@@ -34,6 +34,9 @@ constexpr double kLetteringHeight = 24;
 /// How much of a road's colour shows where no unit can drive.
 constexpr double kOffNetworkStrength = 0.6;
 
+/// In box widths.
+constexpr double kWaterRunOut = 0.22;
+
 constexpr double kSurroundingsSpan = 3;
 /// In box widths beyond the box: where the surroundings have dimmed by half.
 constexpr double kHalfLight = 0.12;
@@ -50,7 +53,7 @@ QRgb mixed(QRgb from, QRgb to, double fraction) {
 class Canvas {
 public:
     /// `span` is the picture's width in map boxes.
-    Canvas(const CitySource& source, const CityMap& map, int size, double span)
+    Canvas(const CitySource& source, const MapLayout& map, int size, double span)
         : source_(source),
           map_(map),
           view_(map.box.scaled(span)),
@@ -95,7 +98,7 @@ private:
         }
     }
 
-    /// Where the data ends the sea does not: what is at its edge runs on outwards.
+    /// Where the data ends the sea does not: what is at its edge runs on outwards, and fades.
     void continueWaterBeyondData() {
         constexpr int kInset = 3;
         const GeoBox& extent = source_.extent;
@@ -106,14 +109,18 @@ private:
         if (known.isEmpty()) {
             return;
         }
+        const double fadeLength = kWaterRunOut * kReferenceSize * unit_;
         const auto row = [this](int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); };
-        for (int y = known.top(); y <= known.bottom(); ++y) {
-            std::fill(row(y), row(y) + known.left(), row(y)[known.left()]);
-            std::fill(row(y) + known.right() + 1, row(y) + image_.width(), row(y)[known.right()]);
-        }
         for (int y = 0; y < image_.height(); ++y) {
-            if (const int nearest = std::clamp(y, known.top(), known.bottom()); nearest != y) {
-                std::copy_n(row(nearest), image_.width(), row(y));
+            const int edgeY = std::clamp(y, known.top(), known.bottom());
+            const QRgb* const edge = row(edgeY);
+            QRgb* const pixels = row(y);
+            for (int x = 0; x < image_.width(); ++x) {
+                const int edgeX = std::clamp(x, known.left(), known.right());
+                if (x != edgeX || y != edgeY) {
+                    const double away = std::sqrt((x - edgeX) * (x - edgeX) + (y - edgeY) * (y - edgeY));
+                    pixels[x] = mixed(edge[edgeX], kLand, std::min(1.0, away / fadeLength));
+                }
             }
         }
     }
@@ -149,7 +156,7 @@ private:
     }
 
     const CitySource& source_;
-    const CityMap& map_;
+    const MapLayout& map_;
     GeoBox view_;
     /// Pixels to one of the reference picture.
     double unit_;
@@ -199,7 +206,7 @@ std::string toPng(QImage image, const QString& credit) {
 
 }  // namespace
 
-MapPictures drawPictures(const CitySource& source, const CityMap& map, int size) {
+MapPictures drawPictures(const CitySource& source, const MapLayout& map, int size) {
     const QString credit = QString::fromStdString(source.credit);
     auto surroundings = std::async(std::launch::async, [&] {
         QImage image = Canvas(source, map, size / 2, kSurroundingsSpan).image();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mapservice/builder/city_map.hpp"
+#include "mapservice/builder/map_layout.hpp"
 
 namespace Tovrane::MapService {
 
@@ -16,6 +16,6 @@ struct MapPictures {
 
 /// Safe on any thread. Qt has no fonts without a `QGuiApplication`: the source's credit is then only in the
 /// files' metadata, not lettered on them too.
-MapPictures drawPictures(const CitySource& source, const CityMap& map, int size);
+MapPictures drawPictures(const CitySource& source, const MapLayout& map, int size);
 
 }  // namespace Tovrane::MapService

@@ -26,7 +26,7 @@ struct RoadKind {
 constexpr auto kRoadRules = std::to_array<Rule<RoadKind>>({
     {"highway", "motorway", {RoadClass::Motorway, 3}},
     {"highway", "trunk|primary", {RoadClass::Primary, 3}},
-    {"highway", "motorway_link", {RoadClass::Motorway, 1}},
+    {"highway", "motorway_link", {RoadClass::Primary, 1}},
     {"highway", "secondary", {RoadClass::Secondary, 2}},
     {"highway", "trunk_link|primary_link", {RoadClass::Secondary, 1}},
     {"highway", "tertiary", {RoadClass::Tertiary, 2}},

@@ -1,4 +1,4 @@
-#include "mapservice/builder/city_map.hpp"
+#include "mapservice/builder/map_layout.hpp"
 
 #include <fmt/format.h>
 #include <utf8proc.h>
@@ -12,7 +12,7 @@ namespace {
 
 using Out = std::back_insert_iterator<std::string>;
 
-void writeNodes(Out out, const CityMap& map) {
+void writeNodes(Out out, const MapLayout& map) {
     const auto& nodes = map.network.nodes;
     fmt::format_to(
         out,
@@ -46,7 +46,7 @@ void writeWays(Out out, const RoadNetwork& network) {
     fmt::format_to(out, "</ways>\n");
 }
 
-void writePlaces(Out out, const CityMap& map) {
+void writePlaces(Out out, const MapLayout& map) {
     fmt::format_to(out, "<pois count=\"{}\">\n", map.groups.size());
     int id = 0;
     for (const PlaceGroup& group : map.groups) {
@@ -94,7 +94,7 @@ std::string cityElement(const Settlement& city) {
     return xml + "</city>\n";
 }
 
-std::string CityMap::toXml() const {
+std::string MapLayout::toXml() const {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osm>\n" + cityElement(city);
     writeNodes(std::back_inserter(xml), *this);
     writeWays(std::back_inserter(xml), network);

@@ -24,7 +24,7 @@ struct CityPlan {
 };
 
 /// Everything that goes into a map file.
-struct CityMap {
+struct MapLayout {
     Settlement city;
     /// Square on the ground.
     GeoBox box;
@@ -34,7 +34,7 @@ struct CityMap {
     std::vector<PlaceGroup> groups;
 
     /// Throws `BuildError` when no road lies in the box.
-    static CityMap make(const CitySource& source, const CityPlan& plan);
+    static MapLayout make(const CitySource& source, const CityPlan& plan);
 
     [[nodiscard]] std::string toXml() const;
 };

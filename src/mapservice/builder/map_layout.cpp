@@ -1,4 +1,4 @@
-#include "mapservice/builder/city_map.hpp"
+#include "mapservice/builder/map_layout.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +70,8 @@ GeoBox frameRoads(const CitySource& source, LatLon cityCentre) {
 
 }  // namespace
 
-CityMap CityMap::make(const CitySource& source, const CityPlan& plan) {
-    CityMap map;
+MapLayout MapLayout::make(const CitySource& source, const CityPlan& plan) {
+    MapLayout map;
     map.city = plan.city;
     map.box = plan.box ? GeoBox::square(plan.box->centre(),
                                         std::max(plan.box->widthInMetres(), plan.box->heightInMetres()))
