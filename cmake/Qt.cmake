@@ -72,7 +72,7 @@ target_link_libraries(platform PUBLIC engine Qt6::Gui Qt6::Network Qt6::Position
 
 dospelin_sources(sources src/app)
 add_executable(dospelin ${sources})
-target_link_libraries(dospelin PRIVATE screens platform CLI11::CLI11)
+target_link_libraries(dospelin PRIVATE screens platform mapservice CLI11::CLI11)
 set_source_files_properties(src/app/command_line.cpp PROPERTIES
                             COMPILE_DEFINITIONS DOSPELIN_VERSION="${PROJECT_VERSION}")
 add_dependencies(dospelin content)
@@ -90,6 +90,6 @@ foreach(folder widgets gameui shell)
         target_precompile_headers(${folder}_tests REUSE_FROM screen_support)
     endif()
 endforeach()
-dospelin_tests(platform platform PkgConfig::platform_libraries)
+dospelin_tests(platform platform mapservice PkgConfig::httplib PkgConfig::platform_libraries)
 dospelin_tests(e2e Qt6::Core)
 add_dependencies(e2e_tests dospelin)

@@ -7,8 +7,11 @@
 #include "app/command_line.hpp"
 #include "app/frame_driver.hpp"
 #include "engine/runtime.hpp"
+#include "mapservice/service/built_in_web.hpp"
+#include "platform/qt_location.hpp"
 #include "platform/qt_log.hpp"
 #include "platform/qt_pictures.hpp"
+#include "platform/qt_web.hpp"
 #include "platform/sdl_audio.hpp"
 #include "shell/scenes.hpp"
 #include "shell/window/game_window.hpp"
@@ -44,6 +47,11 @@ Engine::LaunchOptions launchOptions(const CommandLine& commandLine) {
     options.paths = prepareFolders(commandLine);
     options.seed = commandLine.seed.value_or(std::random_device()());
     options.deviceLocale = QLocale::system().name().toStdString();
+    options.ports.location = std::make_shared<QtLocation>();
+    options.ports.web = std::make_shared<MapService::BuiltInWeb>(
+        MapService::ServiceSettings::fromEnvironment(options.paths.assets,
+                                                     options.paths.cache / "MapService"),
+        std::make_shared<QtWeb>());
     options.ports.pictures = std::make_shared<QtPictures>();
     Log::open(options.paths.persistent / "Dospelin.log");
     Log::info("Seed {}", options.seed);

@@ -1,16 +1,31 @@
 #include "shell/scenes.hpp"
 
-#include "core/services/preferences.hpp"
+#include "citymap/client/map_downloader.hpp"
+#include "core/services/pop_up_manager.hpp"
+#include "core/services/preferences_edit.hpp"
+#include "core/services/tip_manager.hpp"
 #include "engine/scene.hpp"
 #include "gameui/game_scene_controller.hpp"
+#include "shell/default_city_loader.hpp"
 
 namespace Tovrane {
+namespace {
+
+void buildStartScene() {
+    Engine::Scene& scene = Engine::scene();
+    scene.create<PreferencesEdit>();
+    scene.create<PopUpManager>();
+    scene.create<TipManager>();
+    scene.create<MapDownloader>();
+    scene.create<DefaultCityLoader>();
+}
+
+}  // namespace
 
 void openFirstScene() {
     Engine::scene().define("Game", buildGameScene);
-
-    Preferences::cityID = Preferences::kDefaultCityId;
-    Engine::scene().load("Game");
+    Engine::scene().define("Start", buildStartScene);
+    Engine::scene().load("Start");
 }
 
 }  // namespace Tovrane

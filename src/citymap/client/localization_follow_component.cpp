@@ -6,6 +6,16 @@
 
 namespace Tovrane {
 
+void LocalizationFollowComponent::start() {
+    GameManager::instance->onDeployed.connect(*this, [this] { run(); });
+}
+
+void LocalizationFollowComponent::update() {
+    if (const bool isVisible = GameManager::instance->allDisplayed; isVisible != isEnabled) {
+        changeVisibilityStatus(isVisible);
+    }
+}
+
 void LocalizationFollowComponent::changeVisibilityStatus(bool isVisible) {
     isEnabled = isVisible;
     if (isVisible) {

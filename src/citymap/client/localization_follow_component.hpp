@@ -27,6 +27,11 @@ public:
     void run();
     bool isRunning() const { return polling_.isRunning(); }
 
+protected:
+    void start() override;
+    /// The pointer comes and goes with the other badges on the map.
+    void update() override;
+
 private:
     Routine locationControl();
     void localize();
