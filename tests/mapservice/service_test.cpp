@@ -57,7 +57,8 @@ TEST_F(Service, AnExtractTakesThePlaceOfThePracticeMap) {
     EXPECT_EQ(get(stored + ".xml").status, 404);
     const std::string practice = ask("map?cityID=" + kKapolei).body;
     EXPECT_EQ(get(stored + ".xml").body, practice);
-    EXPECT_THAT(get(stored + "BCGsmall.png").body, HasSubstr("not the real streets"));
+    EXPECT_THAT(practice, HasSubstr("Old Post Road"));
+    EXPECT_THAT(get(stored + "BCGsmall.png").body, StartsWith("\x89PNG"));
 
     addExtract("kapolei.osm");
     EXPECT_EQ(get(stored + ".xml").status, 404);

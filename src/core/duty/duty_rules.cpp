@@ -3,6 +3,7 @@
 #include "campaign/credits_manager.hpp"
 #include "campaign/duty_summary.hpp"
 #include "citymap/city_data.hpp"
+#include "citymap/client/localization_follow_component.hpp"
 #include "citymap/view/camera_work.hpp"
 #include "citymap/view/city_imput.hpp"
 #include "core/duty/game_manager.hpp"
@@ -40,6 +41,7 @@ void createDutyRules() {
     scene.create<GameManager>();
     // After the duty controller, which would otherwise also act on the Escape that ends the credits.
     scene.create<CreditsManager>();
+    scene.create<LocalizationFollowComponent>();
 }
 
 }  // namespace Tovrane
