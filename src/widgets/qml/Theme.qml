@@ -46,6 +46,7 @@ QtObject {
     readonly property int fontSecondary: 13
     readonly property int fontHeading: 12
     readonly property int fontTitle: 20
+    readonly property int fontDisplay: portrait ? 32 : 48
     readonly property int fontSmallest: 9
     readonly property real headingSpacing: 1
     readonly property real proseLineHeight: 1.15
