@@ -25,6 +25,7 @@ Outcome run(const QString& command, const QStringList& arguments) {
     const TemporaryFolder runtimeFolder;
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtimeFolder.path()));
     environment.insert("SDL_AUDIODRIVER", "dummy");
+    environment.insert("DOSPELIN_OVERPASS", "");
 
     QProcess process;
     process.setProcessEnvironment(environment);
