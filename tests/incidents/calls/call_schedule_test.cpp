@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/content/built_archives.hpp"
 #include "core/model/game_content.hpp"
 #include "core/services/preferences.hpp"
 #include "incidents/calls/call_test.hpp"
@@ -111,6 +112,29 @@ TEST_F(CallSchedule, ItsStoryAndUsedCallsSurviveASave) {
     EXPECT_THAT(saved->generatedOnceCalls, ElementsAre("d"));
     EXPECT_EQ(saved->lastGenerated, "e");
     EXPECT_TRUE(saved->useHardcodedCalls);
+}
+
+using ShippedCalls = DutyTest;
+
+TEST_F(ShippedCalls, AFreeDutyRingsAndPlaysThemWithoutAnError) {
+    openBuiltArchives();
+    game().answerCalls = game().scenarioConversations->useHardcodedCalls = true;
+    startDuty();
+
+    std::set<std::shared_ptr<ReportInstance>> heard;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (!duty().newCallButton.hidden) duty().newCallButton.newCallAnswered();
+            if (duty().isRollingConversation()) {
+                heard.insert(duty().DisplayedReport);
+                const auto panel = duty().DisplayedReport->reportWindow->talkPanel();
+                if (!panel->options().empty())
+                    panel->optionChosen(Engine::random().pick(panel->options()).element->id);
+            }
+            return !duty().dutyMode;
+        },
+        3000));
+    EXPECT_GE(heard.size(), 3);
 }
 
 }  // namespace
