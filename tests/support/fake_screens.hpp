@@ -41,7 +41,6 @@ public:
         localizing = progress;
     }
     void setAddress() override { addressShown = true; }
-    void setTabs() override {}
     void showCallAll() override {}
     void showWait() override { waitOffered = true; }
     void offerClose() override { waitOffered = closeOffered = true; }

@@ -295,7 +295,6 @@ void TalkDetailsPanel::ignoreConversation() {
     actionHangup();
     voice_.stop();
     GameManager::instance->hideDisplayed();
-    window_->setTabs();
     incident_->ReactionIgnore();
 }
 

@@ -73,6 +73,10 @@ QtObject {
     readonly property int tooltipWidth: 280
     readonly property int dialogWidth: 460
     readonly property int wideDialogWidth: 620
+    readonly property int incidentWindowWidth: 372
+    readonly property int incidentWindowHeight: 420
+    readonly property int sheetHeight: 380
+    readonly property int onSiteFace: 36
 
     readonly property real disabledOpacity: 0.35
     // How much of a colour shows in the surface behind its pictogram.
@@ -84,6 +88,7 @@ QtObject {
     readonly property int quick: 120
     readonly property int move: 200
     readonly property int pulse: 900
+    readonly property int hitPulse: 500
     readonly property int tooltipDelay: 450
     readonly property int tooltipTouchTime: 4000
 

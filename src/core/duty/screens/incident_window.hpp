@@ -37,7 +37,6 @@ public:
     /// `progress` runs from 0 to 1.
     virtual void showLocalizing(float progress, const std::string& coordinates) = 0;
     virtual void setAddress() = 0;
-    virtual void setTabs() = 0;
     virtual void showCallAll() = 0;
     virtual void showWait() = 0;
     /// The call is over and its caller located: the window is maximized and offers Wait and Close.
