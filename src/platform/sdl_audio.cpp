@@ -121,6 +121,7 @@ SdlAudio::SdlAudio() {
         Log::warning("There is no sound device, so the game is silent: {}", SDL_GetError());
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         isOpen_ = openDevice();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (isOpen_) Mix_AllocateChannels(kMostSounds);
 }
