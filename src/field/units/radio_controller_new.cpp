@@ -62,8 +62,7 @@ void RadioControllerNew::playSound(const std::string& id, const std::string& voi
             return;
         }
     }
-    // A build without voices is merely silent; one line missing from a voice is a fault.
-    if (!Engine::resources().startingWith(folder).empty()) Log::error("No sound! {}", id);
+    Log::error("No sound! {}", id);
 }
 
 }  // namespace Tovrane

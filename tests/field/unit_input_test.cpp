@@ -1,0 +1,101 @@
+#include "citymap/road_script.hpp"
+#include "citymap/view/camera_work.hpp"
+#include "core/services/pop_up_manager.hpp"
+#include "core/services/preferences.hpp"
+#include "field/unit_fixture.hpp"
+
+namespace Tovrane::Testing {
+namespace {
+
+using GridTown::crossing;
+using UnitInput = UnitTest;
+
+TEST_F(UnitInput, ADragPreviewsTheRouteWithoutDisturbingTheTripAndSendsOnRelease) {
+    const auto truck = addUnit("ve_firetruck", crossing(4, 4));
+    const auto incident = addIncident(endlessJob(), crossing(4, 9));
+    truck->GoToPoint(crossing(20, 4));
+    truck->input.PanStart(crossing(4, 8));
+    step(3);
+    const Ref<RoadScript> preview = truck->input.previewLine();
+    ASSERT_TRUE(preview);
+    EXPECT_LT(distance(preview->lineEnding, crossing(4, 8)), 0.1f);
+    EXPECT_EQ(incident->marker()->pinTag.depth, VisualUtils::kFrontDepth);
+
+    truck->input.Panned(crossing(4, 9));
+    runFor(1);
+    EXPECT_LT(distance(preview->lineEnding, crossing(4, 9)), 0.1f);
+    EXPECT_GT(truck->position().x, crossing(4, 4).x + 0.1f);
+
+    truck->input.Released(*incident->marker());
+    truck->input.PanComplete();
+    runFor(1);
+    EXPECT_FALSE(preview);
+    EXPECT_FALSE(truck->input.previewLine());
+    EXPECT_EQ(incident->marker()->pinTag.depth, 0);
+    EXPECT_EQ(truck->behaviour.targetReport, incident->marker());
+}
+
+TEST_F(UnitInput, ASupportUnitRefusesEveryGesture) {
+    const auto own = addUnit("ve_firetruck", crossing(4, 4));
+    const auto support = duty().CreatePoliceBase(addSquad("ve_firetruck"), false, false);
+    own->input.Tapped();
+    support->input.Tapped();
+    support->input.PanStart(crossing(9, 9));
+    support->input.Released(crossing(9, 9));
+    EXPECT_EQ(duty().SelectedPoliceTeam, own);
+    EXPECT_EQ(stateOf(own), "PATROL");
+    EXPECT_EQ(stateOf(support), "PATROL");
+}
+
+TEST_F(UnitInput, TwoQuickSelectionsMakeTheCameraFollowUnlessAPopupIsUp) {
+    const auto truck = addUnit("ve_firetruck", crossing(4, 4));
+    truck->input.Tapped();
+    runFor(0.6f);
+    truck->input.Tapped();
+    EXPECT_FALSE(CameraWork::instance->gotoTarget);
+    PopUpManager::instance->displayPopUp("Wait");
+    truck->input.Tapped();
+    EXPECT_FALSE(CameraWork::instance->gotoTarget);
+    PopUpManager::instance->hidePopUp();
+    truck->input.Tapped();
+    EXPECT_TRUE(CameraWork::instance->gotoTarget);
+}
+
+TEST_F(UnitInput, ADoubleClickOnABuildingSendsTheUnitAndDuringDeploymentMakesItHome) {
+    const auto truck = addUnit("ve_firetruck", crossing(4, 4));
+    const Vec2 oldHome = truck->squad->assignedToPlace;
+    const auto station = addBuilding("fire", crossing(6, 10));
+    truck->input.Tapped();
+    station->input.pressed();
+    runFor(0.6f);
+    station->input.pressed();
+    EXPECT_EQ(stateOf(truck), "PATROL");
+    runFor(0.4f);
+    station->input.pressed();
+    EXPECT_EQ(stateOf(truck), "ONWAY");
+    EXPECT_EQ(truck->squad->assignedToPlace, oldHome);
+
+    duty().dutyMode = false;
+    duty().deploymentMode = true;
+    station->input.pressed();
+    truck->setDefaultLocation();
+    EXPECT_LT(distance(truck->position(), station->position()), 0.1f);
+}
+
+TEST_F(UnitInput, ABubbleStaysForRealSecondsAndOnlyIfTextsAreOn) {
+    const auto truck = addUnit("ve_firetruck", crossing(4, 4));
+    duty().chooseTimeSpeed(GameSpeed::kFastest);
+    truck->tellOnRadio("billgiven", 3, false, "250");
+    EXPECT_EQ(truck->visual.textFeed, "Ticket issued: $250.");
+    runFor(2.8f);
+    EXPECT_TRUE(truck->visual.textFeedShown);
+    runFor(0.4f);
+    EXPECT_FALSE(truck->visual.textFeedShown);
+
+    Preferences::showTexts = false;
+    truck->tellOnRadio("go");
+    EXPECT_FALSE(truck->visual.textFeedShown);
+}
+
+}  // namespace
+}  // namespace Tovrane::Testing
