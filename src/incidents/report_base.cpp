@@ -5,6 +5,7 @@
 #include "citymap/view/city_imput.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/duty/screens/incident_window.hpp"
+#include "core/duty/screens/reinforcements.hpp"
 #include "core/foundation/prefabs_database.hpp"
 #include "core/model/police_squad.hpp"
 #include "core/services/wendrax_manager.hpp"
@@ -97,7 +98,14 @@ void ReportBase::click() {
         return;
     }
     Log::info("Report double click");
-    if (PoliceBase* unit = GameManager::instance->SelectedPoliceTeam) {
+    if (reinforcements().canSendReinforcement(reportInstance.get())) {
+        opening_.stop();
+        // On the duty controller, since this marker may be gone before the unit is there.
+        const auto send = [marker = Ref<ReportBase>(this)](PoliceBase& unit) {
+            if (isOnMap(marker)) unit.GoToReport(*marker);
+        };
+        GameManager::instance->startRoutine(reinforcements().startSpawnReinforcement(position(), send));
+    } else if (PoliceBase* unit = GameManager::instance->SelectedPoliceTeam) {
         opening_.stop();
         unit->GoToReport(*this);
     }

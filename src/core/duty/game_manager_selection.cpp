@@ -44,14 +44,12 @@ void GameManager::selectNextUnit() {
 }
 
 void GameManager::mapPointSelected(Vec2 point) {
-    const auto sendSelectedUnit = [this, point] {
-        if (SelectedPoliceTeam) SelectedPoliceTeam->GoToPoint(point);
-    };
+    const auto send = [point](PoliceBase& unit) { unit.GoToPoint(point); };
     Reinforcements& offer = reinforcements();
     if (!offer.checkReinforceHandler() || CityImput::rightClickNum != 1) {
-        sendSelectedUnit();
+        if (SelectedPoliceTeam) send(*SelectedPoliceTeam);
     } else if (offer.canSendReinforcement(nullptr)) {
-        startRoutine(offer.startSpawnReinforcement(sendSelectedUnit, true));
+        startRoutine(offer.startSpawnReinforcement(point, send));
     }
 }
 

@@ -70,6 +70,11 @@ QtObject {
     readonly property int rowHeight: 56
     readonly property int barHeight: 4
     readonly property int topBarHeight: portrait ? 56 : 60
+    readonly property int dutyListWidth: 280
+    readonly property int dutyAlertWidth: 360
+    readonly property int dutyReputationWidth: 202
+    readonly property int newsShortest: 188
+    readonly property int newsTallest: 480
     readonly property int tooltipWidth: 280
     readonly property int dialogWidth: 460
     readonly property int wideDialogWidth: 620

@@ -33,6 +33,9 @@ Item {
     }
 
     Dialog {
+        // Undimmed it is a hint about the map, so it keeps to the edge and leaves the map in reach.
+        anchors.verticalCenterOffset: root.controller.dimmed ? 0 : (root.height - height) / 2 - Theme.gapLarge
+
         RowLayout {
             visible: root.controller.title !== ""
             spacing: Theme.gapLarge

@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Dospelin.Widgets
+import Dospelin.GameUi
+
+ScrollList {
+    id: root
+
+    required property ReportsTab reports
+
+    model: reports.rows
+    emptyHint: Tr.text("duty.incidents.empty")
+
+    delegate: ListRow {
+        id: row
+
+        required property int key
+        required property int reportNo
+        required property string picture
+        required property string description
+        required property string location
+        required property string time
+        required property bool opened
+
+        objectName: "incidents.row." + reportNo
+        width: ListView.view.width
+        text: reportNo + "  " + description
+        detail: location
+        selected: opened
+        leading: IncidentTile {
+            icon: row.picture
+        }
+        onClicked: root.reports.open(key)
+
+        Label {
+            text: row.time
+            kind: Label.Secondary
+        }
+        MouseArea {
+            parent: row
+            width: row.width
+            height: row.height
+            acceptedButtons: Qt.RightButton
+            onClicked: root.reports.sendSelectedUnit(row.key)
+        }
+    }
+}

@@ -1,0 +1,203 @@
+#include <QQuickWindow>
+#include <QTest>
+
+#include "core/services/pop_up_manager.hpp"
+#include "gameui/duty_screen_fixture.hpp"
+#include "incidents/calls/conversation.hpp"
+#include "screen_support/test_window.hpp"
+
+namespace Tovrane::Testing {
+namespace {
+
+using GridTown::crossing;
+
+TEST_F(DutyScreenTest, SpeedButtonsFollowTheLockAndTheDifficulty) {
+    TimeLeft& clock = *hud.clock();
+    deploy();
+    EXPECT_EQ(clock.highlighted(), -1);
+    hud.startDuty();
+    step();
+    clock.press(4);
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kFastest);
+    EXPECT_EQ(clock.highlighted(), 4);
+
+    duty().SetTimeSpeedMx(GameSpeed::kSlow, true);
+    step();
+    clock.press(3);
+    EXPECT_EQ(clock.highlighted(), 1);
+    EXPECT_EQ(duty().lastTimeSpeed, GameSpeed::kFastest);
+
+    game().difficulty = LevelData::kExpertDifficulty;
+    duty().SetTimeSpeedMx(GameSpeed::kPaused, false);
+    step();
+    EXPECT_EQ(clock.usable(), QList({false, true, true, true, true}));
+    EXPECT_EQ(clock.highlighted(), -1);
+}
+
+TEST_F(DutyScreenTest, TheTickerKeepsFifteenLinesWithTheirReporters) {
+    startDuty();
+    NewsTopPanel& news = *hud.news();
+    const auto& team = duty().policeList;
+    for (int line = 1; line <= 16; ++line) hud.addNewText(team[line % 3], "Line\n " + std::to_string(line));
+    EXPECT_EQ(news.latest()["line"], "Line 16");
+    ASSERT_EQ(news.rest()->count(), 14);
+    const auto oldest = news.rest()->rows().back();
+    EXPECT_EQ(oldest["line"], "Line 2");
+    news.clicked(oldest["key"].toInt());
+    EXPECT_EQ(duty().SelectedPoliceTeam, team[2]);
+
+    settle();
+    deploy();
+    EXPECT_TRUE(news.latest().empty());
+}
+
+TEST_F(DutyScreenTest, IncidentRowsAgeRenumberAndKeepACallsSecret) {
+    startDuty();
+    const auto first = addIncident(waitingJob("Tree"), crossing(2, 30));
+    const auto second = addIncident(waitingJob("Lift"), crossing(30, 2));
+    second->conversation = std::make_shared<Conversation>();
+    second->conversation->rolling = true;
+    runGame(65.5f);
+    const auto& rows = reports.rows()->rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]["time"], "1:05");
+    EXPECT_EQ(rows[1]["description"], "???");
+
+    const int goneKey = rows[0]["key"].toInt();
+    first->ReactionIgnore();
+    second->conversation->rolling = false;
+    refresh();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]["reportNo"], 1);
+    EXPECT_EQ(rows[0]["description"], "LIFT");
+    reports.open(goneKey);
+    EXPECT_FALSE(duty().DisplayedReport);
+}
+
+TEST_F(DutyScreenTest, AnUnansweredCallFailsWhenItsBarHasRunOut) {
+    startDuty();
+    duty().startCall("89");
+    runGame(5);
+    EXPECT_TRUE(hud.frame().ringing);
+    EXPECT_NEAR(hud.property("timeToAnswer").toReal(), 0.5, 0.02);
+    runGame(5.1f);
+    EXPECT_FALSE(hud.frame().ringing);
+    EXPECT_LT(hud.frame().reputation, 0);
+}
+
+class DutyScreenWindow : public DutyScreenTest {
+protected:
+    DutyScreenWindow() {
+        game().cash = 5000;
+        window.show("GameUi/DutyScreenView", &hud);
+        deploy();
+        window.settle();
+    }
+
+    TestWindow window;
+};
+
+TEST_F(DutyScreenWindow, ADutyIsRunByMouseOnAWideScreen) {
+    window.click("duty.start");
+    ASSERT_TRUE(duty().dutyMode);
+    EXPECT_FALSE(window.isShown("duty.start"));
+    window.click("duty.speed.0");
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kPaused);
+
+    const auto tree = addIncident(waitingJob("Tree"), crossing(2, 30));
+    const auto lift = addIncident(waitingJob("Lift"), crossing(30, 2));
+    window.settle();
+    EXPECT_EQ(window.text("duty.newReport"), "New incidents: 2");
+    window.click("duty.newReport");
+    EXPECT_EQ(duty().DisplayedReport, tree);
+    window.click("incidents.row.2");
+    EXPECT_EQ(duty().DisplayedReport, lift);
+    EXPECT_FALSE(window.isShown("duty.newReport"));
+
+    window.click("units.row.3");
+    const QPoint row = window.centreOf("incidents.row.1");
+    QTest::mouseClick(window.item("duty").window(), Qt::RightButton, {}, row);
+    EXPECT_EQ(duty().policeList[2]->behaviour.targetReport, tree->marker());
+    EXPECT_EQ(duty().DisplayedReport, lift);
+
+    window.click("duty.back");
+    EXPECT_TRUE(duty().gamePaused);
+}
+
+TEST_F(DutyScreenWindow, UprightTheListsAreOneSheetThatMakesWay) {
+    window.resize(kPortrait);
+    window.pointer = Pointer::Finger;
+    window.click("duty.start");
+    window.click("duty.speedPanel");
+    window.click("duty.speed.3");
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kFast);
+    EXPECT_FALSE(window.isShown("duty.speed.3"));
+
+    window.click("duty.lists.0");
+    EXPECT_TRUE(reports.tabController()->hidden()) << "an empty list stays closed";
+    const auto tree = addIncident(waitingJob("Tree"), crossing(2, 30));
+    window.click("duty.lists.1");
+    window.click("units.row.2");
+    EXPECT_EQ(duty().SelectedPoliceTeam, duty().policeList[1]);
+    window.click("duty.lists.0");
+    EXPECT_FALSE(window.isShown("units.row.2"));
+    window.click("incidents.row.1");
+    EXPECT_EQ(duty().DisplayedReport, tree);
+    EXPECT_FALSE(window.isShown("incidents.row.1"));
+
+    window.click("duty.lists.2");
+    window.click("reinforcements.ve_polhelibig");
+    EXPECT_FALSE(units.checkReinforceHandler()) << "too dear";
+    window.click("reinforcements.ve_policevan");
+    EXPECT_TRUE(units.checkReinforceHandler());
+    EXPECT_TRUE(units.tabController()->hidden());
+}
+
+TEST_F(DutyScreenWindow, EveryStateDrawsInBothOrientations) {
+    window.savePictures("duty-deployment");
+    window.click("duty.start");
+    const auto& team = duty().policeList;
+    int column = 0;
+    for (const char* type : {"rep_firehouse", "rep_heart", "rep_caraccident", "rep_shoplifting"}) {
+        team[column % 3]->GoToReport(*addIncident(type, crossing(column * 8, 31))->marker());
+        ++column;
+    }
+    for (const char* line : {"finishSearch", "poltransreq", "medical"})
+        team[1]->tellOnRadio(line, 3, false, {}, true);
+    duty().timeLeft -= 150;
+    duty().addReputation(27);
+    duty().startCall("89");
+    window.click("units.row.2");
+    window.savePictures("duty-busy");
+    window.click("news.history");
+    window.click("units.tabs.1");
+    window.savePicture("duty-offer");
+
+    window.resize(kPortrait);
+    window.click("duty.lists.2");
+    window.savePicture("duty-offer");
+    window.click("reinforcements.ve_policevan");
+    window.savePictures("duty-reinforcement-chosen");
+    window.click("popUp.cancel");
+    EXPECT_FALSE(units.checkReinforceHandler());
+    window.click("news.history");
+    window.click("duty.lists.0");
+    window.click("duty.speedPanel");
+    window.savePicture("duty-incidents");
+    window.click("duty.answer");
+    EXPECT_TRUE(duty().isRollingConversation());
+}
+
+TEST_F(DutyScreenWindow, TheNewsHistoryStretchesWithinItsLimits) {
+    window.click("duty.start");
+    for (int line = 0; line < 15; ++line) duty().policeList[0]->tellOnRadio("medical", 3, false, {}, true);
+    window.click("news.history");
+    const QPoint shortest = window.centreOf("news.resize");
+    window.drag(shortest, shortest + QPoint(0, 100));
+    EXPECT_EQ(window.centreOf("news.resize"), shortest + QPoint(0, 100));
+    window.drag(shortest + QPoint(0, 100), shortest - QPoint(0, 100));
+    EXPECT_EQ(window.centreOf("news.resize"), shortest);
+}
+
+}  // namespace
+}  // namespace Tovrane::Testing

@@ -1,0 +1,136 @@
+#include "citymap/city_data.hpp"
+#include "citymap/view/city_imput.hpp"
+#include "core/model/game_content.hpp"
+#include "core/services/pop_up_manager.hpp"
+#include "gameui/duty_screen_fixture.hpp"
+
+namespace Tovrane::Testing {
+namespace {
+
+using GridTown::crossing;
+
+class ReinforcementOffer : public DutyScreenTest {
+protected:
+    static constexpr std::size_t kOwnUnits = 3;
+
+    ReinforcementOffer() {
+        game().cash = 100'000;
+        deploy();
+    }
+
+    static int priceOf(const std::string& id) {
+        return GameContent::instance->getVehicleTypeById(id)->upkeep;
+    }
+    static std::size_t arrived() { return duty().policeList.size() - kOwnUnits; }
+
+    void doubleTap(Vec2 point) {
+        runFor(0.6f);
+        for (int tap = 0; tap < 2; ++tap) {
+            CityImput::instance->Tapped(point);
+            CityImput::instance->Released();
+        }
+    }
+
+    void buy(const QString& id, Vec2 point) {
+        units.selectReinforcement(id);
+        doubleTap(point);
+    }
+};
+
+TEST_F(ReinforcementOffer, APaidUnitEntersNearestToTheTapAndGoesThereWhoeverIsSelected) {
+    hud.startDuty();
+    const auto own = duty().policeList.back();
+    buy("ve_firetruck", crossing(28, 16));
+    EXPECT_EQ(game().cash, 100'000 - priceOf("ve_firetruck"));
+    EXPECT_FALSE(PopUpManager::instance->alertPanel);
+    own->input.Tapped();
+
+    runGame(2.8f);
+    EXPECT_EQ(arrived(), 0);
+    runGame(0.4f);
+    ASSERT_EQ(arrived(), 1);
+    const auto backup = duty().policeList.back();
+    EXPECT_LT(distance(backup->position(), crossing(32, 16)), 1);
+    EXPECT_EQ(backup->squad->squadNo, 4);
+    EXPECT_EQ(game().squads.size(), kOwnUnits);
+    EXPECT_EQ(own->behaviour.getStateName(), "PATROL");
+    EXPECT_FALSE(duty().SelectedPoliceTeam);
+    EXPECT_EQ(hud.news()->latest()["reporter"], "Unit 4");
+    EXPECT_TRUE(runUntil([&] { return distance(backup->position(), crossing(28, 16)) < 0.2f; }));
+}
+
+TEST_F(ReinforcementOffer, DuringDeploymentItComesAtOnceAndFromOutsideIfTheMapHasNoWayIn) {
+    CityData::instance->POIs.erase("spawnpoint");
+    buy("ve_polheli", crossing(16, 16));
+    ASSERT_EQ(arrived(), 1);
+    EXPECT_LT(distance(duty().policeList.back()->position(), {-19.8f, 220}), 0.1f);
+}
+
+TEST_F(ReinforcementOffer, PurchasesArriveInTurnAndNoneAfterTheDuty) {
+    hud.startDuty();
+    buy("ve_firetruck", crossing(4, 4));
+    buy("ve_medvan", crossing(4, 4));
+    units.selectReinforcement("ve_polvan");
+    ASSERT_TRUE(runUntil([] { return arrived() == 1; }));
+    runGame(2.5f);
+    EXPECT_EQ(arrived(), 1);
+    EXPECT_EQ(units.linkedReinforcementID(), "ve_polvan") << "an arrival does not drop the next choice";
+
+    settle();
+    EXPECT_FALSE(units.checkReinforceHandler());
+    startDuty();
+    runGame(8);
+    EXPECT_EQ(arrived(), 0);
+}
+
+TEST_F(ReinforcementOffer, CashMustCoverThePriceButTheArmyCostsReputation) {
+    game().cash = priceOf("ve_medvan") - 1;
+    units.selectReinforcement("ve_medvan");
+    EXPECT_FALSE(units.checkReinforceHandler());
+
+    game().addBill(1);
+    refresh();
+    EXPECT_EQ(units.offers()->rows().at(units.offers()->indexOf("ve_medvan"))["affordable"], true);
+    buy("ve_medvan", crossing(4, 4));
+    EXPECT_EQ(game().cash, 0);
+
+    buy("ve_armyvan", crossing(4, 4));
+    step(2);
+    EXPECT_EQ(arrived(), 2);
+    EXPECT_EQ(game().cash, 0);
+    EXPECT_EQ(game().statistics.reputation, priceOf("ve_armyvan"));
+}
+
+TEST_F(ReinforcementOffer, CancellingOrSelectingAUnitDropsTheChoiceForFree) {
+    units.selectReinforcement("ve_medvan");
+    PopUpManager::instance->press(PopUpManager::Button::Cancel);
+    EXPECT_FALSE(units.checkReinforceHandler());
+
+    units.selectReinforcement("ve_medvan");
+    duty().policeList.front()->input.Tapped();
+    EXPECT_FALSE(units.checkReinforceHandler());
+    EXPECT_FALSE(PopUpManager::instance->alertPanel);
+    EXPECT_EQ(game().cash, 100'000);
+}
+
+TEST_F(ReinforcementOffer, TheFirePlaneGoesOnlyToAFire) {
+    hud.startDuty();
+    ReportType blaze = waitingJob("Blaze");
+    blaze.firework = 500;
+    const auto fire = addIncident(blaze, crossing(20, 20))->marker();
+    const auto obstacle = addIncident(waitingJob("Tree"), crossing(4, 20))->marker();
+
+    buy("ve_fireplane", crossing(4, 4));
+    obstacle->click();
+    obstacle->click();
+    EXPECT_EQ(game().cash, 100'000);
+
+    fire->click();
+    fire->click();
+    ASSERT_TRUE(runUntil([] { return arrived() == 1; }));
+    EXPECT_EQ(duty().policeList.back()->behaviour.targetReport, fire);
+    EXPECT_NE(duty().DisplayedReport, fire->reportInstance);
+}
+
+}  // namespace
+}  // namespace Tovrane::Testing
