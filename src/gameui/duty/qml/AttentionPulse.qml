@@ -5,7 +5,7 @@ import Dospelin.Widgets
 Rectangle {
     id: root
 
-    property real spread: 0
+    property real spread
 
     z: -1
     anchors.fill: parent

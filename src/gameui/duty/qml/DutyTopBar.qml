@@ -79,7 +79,7 @@ Rectangle {
         SpeedButton {
             objectName: "duty.speedPanel"
             visible: Theme.portrait
-            enabled: root.controller.clock.usable.includes(true)
+            enabled: root.controller.clock.usable[normalStep]
             step: root.controller.clock.highlighted < 0 ? normalStep : root.controller.clock.highlighted
             selected: root.controller.clock.highlighted >= 0
             tooltip: ""

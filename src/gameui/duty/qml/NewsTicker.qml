@@ -8,7 +8,8 @@ Item {
     id: root
 
     required property NewsTopPanel news
-    readonly property bool hasNews: news.latest.key !== undefined
+    readonly property var newest: news.latest
+    readonly property bool hasNews: newest.key !== undefined
     // How far the earlier messages hang below the ticker.
     readonly property real overhang: history.visible ? history.height + Theme.gapSmall : 0
 
@@ -21,10 +22,10 @@ Item {
         anchors.fill: parent
         rightPadding: Theme.touch
         enabled: root.hasNews
-        speaker: root.news.latest.reporter ?? ""
-        accent: root.hasNews ? Theme.serviceColor(root.news.latest.service) : Theme.faint
-        text: root.news.latest.line ?? Tr.text("duty.news.empty")
-        onClicked: root.news.clicked(root.news.latest.key)
+        speaker: root.newest.reporter ?? ""
+        accent: root.hasNews ? Theme.serviceColor(root.newest.service) : Theme.faint
+        text: root.newest.line ?? Tr.text("duty.news.empty")
+        onClicked: root.news.clicked(root.newest.key)
     }
     IconButton {
         objectName: "news.history"

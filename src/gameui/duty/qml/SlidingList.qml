@@ -1,13 +1,14 @@
 import QtQuick
+import QtQuick.Templates as T
 import Dospelin.Widgets
 
 // A panel that is only its header while closed, and slides open to as much of its list as fits.
 Panel {
     id: root
 
-    // Both are made only while the panel is visible, so the other orientation's copy costs nothing.
-    property alias header: headerLoader.sourceComponent
-    property alias list: listLoader.sourceComponent
+    // Each is made to fill its place.
+    required property Item header
+    required property Item list
     property bool open: false
     property real tallest
     property real headerGap: Theme.gap
@@ -16,7 +17,7 @@ Panel {
 
     readonly property real padding: Theme.gap + Theme.gapTiny
     readonly property real closedHeight: Theme.touch + Theme.gapTiny
-    readonly property real wantedHeight: open ? Theme.touch + headerGap + listLoader.implicitHeight + padding : closedHeight
+    readonly property real wantedHeight: open ? Theme.touch + headerGap + list.implicitHeight + padding : closedHeight
 
     height: Math.min(wantedHeight, tallest)
     glass: !squareBottom
@@ -35,22 +36,19 @@ Panel {
         visible: root.squareBottom
         color: root.color
     }
-    Loader {
-        id: headerLoader
-
+    T.Control {
         x: root.padding
         width: parent.width - 2 * root.padding
         height: Theme.touch
-        active: root.visible
+        contentItem: root.header
     }
-    Loader {
-        id: listLoader
-
+    T.Control {
         x: root.padding
         y: Theme.touch + root.headerGap
-        width: headerLoader.width
+        width: parent.width - 2 * root.padding
         height: Math.max(0, root.height - y - root.padding)
-        active: root.visible && (root.open || root.height > root.closedHeight)
+        visible: root.open || root.height > root.closedHeight
         clip: true
+        contentItem: root.list
     }
 }
