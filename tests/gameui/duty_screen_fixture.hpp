@@ -9,6 +9,8 @@ namespace Tovrane::Testing {
 /// The duty screen's controllers over the rules, without a window.
 class DutyScreenTest : public DutyTest {
 protected:
+    explicit DutyScreenTest(Windows windows = Windows::Fake) : DutyTest(windows) {}
+
     /// Waits until the lists have caught up.
     void refresh() { runFor(0.15f); }
 

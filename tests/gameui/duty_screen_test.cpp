@@ -1,8 +1,10 @@
+#include <QQmlPropertyMap>
 #include <QQuickWindow>
 #include <QTest>
 
 #include "core/services/pop_up_manager.hpp"
 #include "gameui/duty_screen_fixture.hpp"
+#include "gameui/incident/incident_window_controller.hpp"
 #include "incidents/calls/conversation.hpp"
 #include "screen_support/test_window.hpp"
 
@@ -87,13 +89,25 @@ TEST_F(DutyScreenTest, AnUnansweredCallFailsWhenItsBarHasRunOut) {
 
 class DutyScreenWindow : public DutyScreenTest {
 protected:
-    DutyScreenWindow() {
+    DutyScreenWindow() : DutyScreenTest(Windows::Real) {
         game().cash = 5000;
-        window.show("GameUi/DutyScreenView", &hud);
+        screens.insert("hud", QVariant::fromValue(&hud));
+        screens.insert("incident", QVariant::fromValue(&Engine::scene().create<IncidentWindowController>()));
+        window.showQml(R"(
+            DutyScreenView {
+                id: duty
+                anchors.fill: parent
+                controller: parent.controller.hud
+                coveredWidth: incident.coveredWidth
+                coveredHeight: incident.coveredHeight
+                IncidentWindowView { id: incident; anchors.fill: parent; controller: duty.parent.controller.incident }
+            })",
+                       &screens);
         deploy();
         window.settle();
     }
 
+    QQmlPropertyMap screens;
     TestWindow window;
 };
 
@@ -144,6 +158,8 @@ TEST_F(DutyScreenWindow, UprightTheListsAreOneSheetThatMakesWay) {
     window.click("incidents.row.1");
     EXPECT_EQ(duty().DisplayedReport, tree);
     EXPECT_FALSE(window.isShown("incidents.row.1"));
+    duty().hideDisplayed();
+    window.settle();
 
     window.click("duty.lists.2");
     window.click("reinforcements.ve_polhelibig");
@@ -169,6 +185,7 @@ TEST_F(DutyScreenWindow, EveryStateDrawsInBothOrientations) {
     duty().startCall("89");
     window.click("units.row.2");
     window.savePictures("duty-busy");
+    duty().hideDisplayed();
     window.click("news.history");
     window.click("units.tabs.1");
     window.savePicture("duty-offer");
@@ -186,6 +203,10 @@ TEST_F(DutyScreenWindow, EveryStateDrawsInBothOrientations) {
     window.savePicture("duty-incidents");
     window.click("duty.answer");
     EXPECT_TRUE(duty().isRollingConversation());
+    EXPECT_FALSE(window.isShown("duty.newReport")) << "nothing lies over a call that fills the screen";
+    EXPECT_FALSE(window.isShown("duty.speed.1"));
+    window.runFor(4);
+    window.savePictures("duty-call");
 }
 
 TEST_F(DutyScreenWindow, TheNewsHistoryStretchesWithinItsLimits) {

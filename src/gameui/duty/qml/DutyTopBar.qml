@@ -84,6 +84,7 @@ Rectangle {
             selected: root.controller.clock.highlighted >= 0
             tooltip: ""
             Accessible.name: Tr.text("duty.speed")
+            onEnabledChanged: root.speedPanelShown = false
             onClicked: root.speedPanelShown = !root.speedPanelShown
         }
     }

@@ -9,12 +9,6 @@ RowLayout {
     id: root
 
     required property IncidentWindowController controller
-    // An incident for several services, or for none yet, keeps the colour of attention.
-    readonly property var serviceOfIcon: ({
-            "Icons/Reports/pol": "police",
-            "Icons/Reports/med": "medical",
-            "Icons/Reports/fire": "fire"
-        })
 
     spacing: Theme.gap
 
@@ -37,9 +31,8 @@ RowLayout {
         contentItem: RowLayout {
             spacing: Theme.gapLarge
 
-            IconTile {
-                path: root.controller.frame.icon
-                accent: root.serviceOfIcon[path] ? Theme.serviceColor(root.serviceOfIcon[path]) : Theme.attention
+            IncidentTile {
+                icon: root.controller.frame.icon
             }
             ColumnLayout {
                 spacing: root.controller.locating ? Theme.gapSmall : 0
