@@ -1,10 +1,11 @@
 #include "shell/scenes.hpp"
 
 #include "citymap/client/map_downloader.hpp"
+#include "core/content/built_archives.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences_edit.hpp"
 #include "core/services/tip_manager.hpp"
-#include "engine/scene.hpp"
+#include "engine/runtime.hpp"
 #include "gameui/game_scene_controller.hpp"
 #include "shell/default_city_loader.hpp"
 
@@ -24,7 +25,9 @@ void buildStartScene() {
 
 void openFirstScene() {
     Engine::scene().define("Game", buildGameScene);
+    Engine::scene().define("Menu", [] { Engine::runtime().quit(); });
     Engine::scene().define("Start", buildStartScene);
+    openBuiltArchives();
     Engine::scene().load("Start");
 }
 

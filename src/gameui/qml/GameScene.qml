@@ -6,4 +6,37 @@ Item {
     id: root
 
     required property GameSceneController controller
+
+    DutyScreenView {
+        anchors.fill: parent
+        controller: root.controller.duty
+        coveredWidth: incident.coveredWidth
+        coveredHeight: incident.coveredHeight
+
+        IncidentWindowView {
+            id: incident
+
+            anchors.fill: parent
+            controller: root.controller.incident
+        }
+    }
+    PlacementWindow {
+        anchors.fill: parent
+        controller: root.controller.management
+    }
+    ManagementView {
+        anchors.fill: parent
+        controller: root.controller.management
+    }
+    SummaryView {
+        anchors.fill: parent
+        controller: root.controller.summary
+    }
+    TitleCardView {
+        anchors.fill: parent
+        controller: root.controller.titleCard
+    }
+    AchievementNotice {
+        controller: root.controller.achievements
+    }
 }

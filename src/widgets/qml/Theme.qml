@@ -75,6 +75,9 @@ QtObject {
     readonly property int dutyReputationWidth: 202
     readonly property int newsShortest: 188
     readonly property int newsTallest: 480
+    readonly property int dragThreshold: 6
+    readonly property int cardWidth: 260
+    readonly property int stockWidth: 394
     readonly property int tooltipWidth: 280
     readonly property int dialogWidth: 460
     readonly property int wideDialogWidth: 620
@@ -90,6 +93,7 @@ QtObject {
     readonly property real glassOpacity: 0.96
 
     // Milliseconds.
+    readonly property int frame: 16
     readonly property int quick: 120
     readonly property int move: 200
     readonly property int pulse: 900

@@ -59,16 +59,15 @@ Item {
             visible: root.controller.slotPictures.length > 0
             spacing: Theme.gapLarge
 
-            Rectangle {
-                implicitWidth: Theme.rowHeight
-                implicitHeight: Theme.rowHeight
-                radius: Theme.radius
-                color: Theme.tile
+            // A person has several layers, a thing one pictogram.
+            Portrait {
+                size: Theme.rowHeight
+                layers: root.controller.slotPictures.length > 1 ? root.controller.slotPictures : []
 
                 Pictogram {
                     anchors.centerIn: parent
                     size: Theme.tileSize
-                    path: root.controller.slotPictures[0] ?? ""
+                    path: root.controller.slotPictures.length === 1 ? root.controller.slotPictures[0] : ""
                 }
             }
             Label {

@@ -1,0 +1,49 @@
+#include "citymap/city_data.hpp"
+#include "citymap/map_base.hpp"
+#include "core/duty/game_manager.hpp"
+#include "core/model/level_data.hpp"
+#include "engine/random.hpp"
+#include "gameui/management/managment_manager.hpp"
+
+namespace Tovrane {
+
+void ManagmentManager::beginPlacement(std::shared_ptr<InfrastructureInst> building) {
+    // Held back from the city game until it has a place: a save made meanwhile would put it at latitude 0.
+    std::erase(LevelData::require().infrastructure, building);
+    infrastructureToBuy_ = std::move(building);
+    showPlacement(true);
+}
+
+void ManagmentManager::putInfrastructureAt(Vec2 point) {
+    const auto building = std::exchange(infrastructureToBuy_, nullptr);
+    if (!building) return;
+    const Vec2 place = GameManager::instance->VectToLatLon(point.x, point.y);
+    building->position = point;
+    building->lon = place.x;
+    building->lat = place.y;
+    LevelData::require().infrastructure.push_back(building);
+    GameManager::instance->createInfrastructureBase(building);
+    stock.moveToTop({building});
+    changed.raise();
+}
+
+void ManagmentManager::putInfrastructureAnywhere() {
+    if (!infrastructureToBuy_) return;
+    const RoadGraph& roads = CityData::instance->roadGraph;
+    putInfrastructureAt(roads.position(Engine::random().between(0, static_cast<int>(roads.nodeCount()) - 1)));
+}
+
+void ManagmentManager::doNotBuyThis() {
+    if (!placementShown_) return;
+    infrastructureToBuy_.reset();
+    Log::info("Buildings owned: {}", LevelData::require().infrastructure.size());
+    showPlacement(false);
+}
+
+void ManagmentManager::showPlacement(bool shown) {
+    placementShown_ = shown;
+    CityData::instance->map->setActive(shown);
+    changed.raise();
+}
+
+}  // namespace Tovrane

@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Dospelin.Widgets
+import Dospelin.GameUi
+
+// What a duty costs and brings, opened from the cash button.
+Item {
+    id: root
+
+    required property ManagementGUI controller
+
+    objectName: "management.economy"
+
+    Scrim {
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.visible = false
+        }
+    }
+    Dialog {
+        RowLayout {
+            Label {
+                text: Tr.text("Management.Economy.Title")
+                kind: Label.Title
+                Layout.fillWidth: true
+            }
+            IconButton {
+                objectName: "management.economy.close"
+                iconPath: "Ui/close"
+                tooltip: Tr.text("Management.Button.Close")
+                onClicked: root.visible = false
+            }
+        }
+        Repeater {
+            model: root.controller.economy
+
+            RowLayout {
+                id: line
+
+                required property var modelData
+
+                Label {
+                    text: line.modelData.label
+                    color: Theme.muted
+                    Layout.fillWidth: true
+                }
+                Label {
+                    text: line.modelData.value
+                    kind: Label.Strong
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Layouts
+import Dospelin.Widgets
+import Dospelin.GameUi
+
+// The screen between duties. Sideways the squads lie beside the stock; upright they are two pages, and
+// picking a tag up turns to the squads.
+Rectangle {
+    id: root
+
+    required property ManagementGUI controller
+    property int page: 0
+
+    objectName: "management"
+    visible: controller.shown
+    color: Theme.ground
+    onVisibleChanged: economy.visible = false
+
+    InputShield {
+        // Ends the renaming of a squad.
+        onPressed: root.forceActiveFocus()
+    }
+    ManagementBar {
+        id: bar
+
+        width: parent.width
+        controller: root.controller
+        onEconomyWanted: economy.visible = true
+    }
+
+    Item {
+        id: pages
+
+        property real turned: Theme.portrait ? root.page : 0
+        readonly property real pageWidth: width - 2 * Theme.gapLarge
+
+        x: -turned * width
+        width: parent.width
+        anchors.top: bar.bottom
+        anchors.bottom: Theme.portrait ? footer.top : parent.bottom
+        anchors.topMargin: Theme.gapLarge
+        anchors.bottomMargin: Theme.portrait ? 0 : Theme.gapLarge
+
+        Behavior on turned {
+            NumberAnimation {
+                duration: Theme.move
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        SquadList {
+            x: Theme.gapLarge
+            width: Theme.portrait ? pages.pageWidth : stock.x - 2 * Theme.gapLarge
+            height: parent.height
+            dragLayer: drags
+        }
+        StockPanel {
+            id: stock
+
+            x: Theme.portrait ? pages.width + Theme.gapLarge : pages.width - width - Theme.gapLarge
+            width: Theme.portrait ? pages.pageWidth : Theme.stockWidth
+            height: parent.height
+            dragLayer: drags
+        }
+    }
+
+    Item {
+        id: footer
+
+        visible: Theme.portrait
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.touch + 2 * Theme.gapLarge
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.gapLarge
+            visible: !drags.active
+            spacing: Theme.gapLarge
+
+            Tabs {
+                objectName: "management.page"
+                titles: [Tr.text("Management.Button.Squads"), Tr.text("Management.Button.Stock")]
+                current: root.page
+                Layout.fillWidth: true
+                onChosen: index => root.page = index
+            }
+            Button {
+                objectName: "management.deploy"
+                text: Tr.text("Management.Button.Deploy")
+                kind: Button.Primary
+                onClicked: {
+                    root.page = 0;
+                    root.controller.deploy();
+                }
+            }
+        }
+        MarketTarget {
+            anchors.fill: parent
+            anchors.margins: Theme.gapLarge
+            visible: drags.active
+            dragLayer: drags
+        }
+    }
+
+    DragLayer {
+        id: drags
+
+        anchors.fill: parent
+        controller: root.controller
+        onBegan: root.page = 0
+    }
+    EconomyPanel {
+        id: economy
+
+        anchors.fill: parent
+        visible: false
+        controller: root.controller
+    }
+}

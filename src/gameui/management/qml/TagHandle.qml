@@ -1,0 +1,51 @@
+import QtQuick
+import Dospelin.Widgets
+import Dospelin.GameUi
+
+// Lets its parent item be picked up as a tag. From the picture at its left end the tag goes any way; from
+// the rest it goes sideways, so that the list around it can still be scrolled.
+MouseArea {
+    id: root
+
+    required property DragLayer dragLayer
+    // Undefined while the place is empty.
+    required property var look
+    readonly property bool lifted: dragLayer.handle === root
+    property point pressedAt
+
+    anchors.fill: parent
+    enabled: look !== undefined
+    cursorShape: !enabled ? Qt.ArrowCursor : lifted ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+    onPressed: mouse => {
+        pressedAt = Qt.point(mouse.x, mouse.y);
+        preventStealing = mouse.x < Theme.rowHeight;
+    }
+    onPositionChanged: mouse => {
+        const position = Qt.point(mouse.x, mouse.y);
+        const sideways = Math.abs(position.x - pressedAt.x);
+        const upright = Math.abs(position.y - pressedAt.y);
+        if (lifted) {
+            dragLayer.moveTo(position);
+        } else if (Math.max(sideways, upright) > Theme.dragThreshold && (preventStealing || sideways > upright)) {
+            tooltip.hide();
+            preventStealing = dragLayer.begin(root, look.tag, position);
+        }
+    }
+    onReleased: {
+        if (lifted)
+            dragLayer.end();
+        else if (containsMouse)
+            tooltip.showBriefly();
+    }
+    onCanceled: {
+        if (lifted)
+            dragLayer.cancel();
+    }
+
+    Tooltip {
+        id: tooltip
+
+        text: root.dragLayer.handle ? "" : root.look?.tooltip ?? ""
+        showsOnTap: false
+    }
+}

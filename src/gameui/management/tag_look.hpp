@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QVariantMap>
+
+#include "gameui/management/dragable_tag.hpp"
+
+namespace Tovrane {
+
+/// What QML shows of a tag, wherever it lies: `tag`, `name`, `icon` or `portrait`, `service`, `rank`, `badge`
+/// and `tooltip`.
+QVariantMap tagLook(const DragableTag& tag);
+
+/// The first line of the tag's row in a list.
+QString rowTitle(const DragableTag& tag);
+/// The figures under it.
+QString rowDetail(const DragableTag& tag);
+
+}  // namespace Tovrane

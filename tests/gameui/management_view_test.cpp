@@ -1,0 +1,136 @@
+#include "core/services/game_orientation.hpp"
+#include "gameui/management_fixture.hpp"
+#include "screen_support/test_window.hpp"
+
+namespace Tovrane::Testing {
+namespace {
+
+struct Device {
+    const char* name;
+    QSize size;
+    Pointer pointer;
+};
+
+class ManagementView : public ManagementFixture, public testing::WithParamInterface<Device> {
+protected:
+    ManagementView() {
+        window.pointer = GetParam().pointer;
+        openGame();
+        window.settle();
+    }
+
+    /// Upright, the stock is a page of its own.
+    void openStock(Stock::Panel panel) {
+        if (!GameOrientation::isLandscape()) window.click("management.page.1");
+        window.click("management.tab." + QString::number(static_cast<int>(panel)));
+    }
+
+    TestWindow window{GetParam().size};
+};
+
+TEST_P(ManagementView, ASquadIsBoughtHiredEquippedNamedAndSold) {
+    startFromNothing(100'000);
+    game().recruitablePoliceman.push_back(std::make_shared<Policeman>());
+    window.settle();
+    window.click("management.newSquad");
+    EXPECT_EQ(window.text("squad.1/subtitle"), "Empty squad");
+
+    openStock(Stock::Panel::Vehicles);
+    window.click("shop.ve_polcar/action");
+    window.click("shop.ve_polcar/action");
+    EXPECT_EQ(window.text("stock.ve_polcar/count"), "X2");
+    window.drag("stock.ve_polcar/tag", "squad.1/vehicle");
+    EXPECT_EQ(window.text("squad.1/subtitle"), "Needs a crew");
+
+    openStock(Stock::Panel::Staff);
+    window.drag("shop.0", "squad.1/seat.1");
+    window.savePicture("management-hire");
+    window.click("popUp.ok");
+    openStock(Stock::Panel::Equipment);
+    window.drag("shop.e_pistol/tag", "squad.1/seat.1/item.1");
+    window.click("popUp.ok");
+
+    window.doubleClick("squad.1/title");
+    window.type("Hawk");
+    window.pressKey(Qt::Key_Return);
+    const PoliceSquad& squad = *game().squads.at(0);
+    EXPECT_EQ(squad.code, "Hawk");
+    EXPECT_TRUE(squad.members.at(0)->equipment2);
+    EXPECT_EQ(window.text("management.cash"), fmt::format("$ {}", game().cash));
+
+    window.drag("squad.1/vehicle", "management.market");
+    window.click("popUp.ok");
+    EXPECT_EQ(window.text("squad.1/subtitle"), "Needs a vehicle");
+    window.click("squad.1/remove");
+    EXPECT_EQ(game().unassignedVehicle.size(), 1);
+    EXPECT_EQ(game().unassignedPoliceman.size(), 1);
+}
+
+TEST_P(ManagementView, ADragLightsItsTargetsAndScrollsToThem) {
+    while (game().squads.size() < 14) LevelDataGenerator::generateRandomSquad(game(), "ve_medvan", 1);
+    game().unassignedPoliceman = {std::make_shared<Medic>(), std::make_shared<Fireman>()};
+    game().unassignedPoliceman[1]->fighter->healthPoints = 40;
+    screen().fillScreen();
+    window.savePicture("management");
+    for (const auto panel :
+         {Stock::Panel::Vehicles, Stock::Panel::Equipment, Stock::Panel::Buildings, Stock::Panel::Staff}) {
+        openStock(panel);
+        window.savePicture(fmt::format("management-stock-{}", static_cast<int>(panel)));
+    }
+
+    const QQuickItem& list = window.item("management.squads");
+    window.press(window.centreOf("stock.0/tag"));
+    window.moveTo({200, 300});
+    window.settle();
+    window.moveTo(list.mapToScene({100, list.height() - 5}).toPoint());
+    EXPECT_TRUE(window.runUntil([&] { return list.property("atYEnd").toBool(); }, 20));
+    window.moveTo(window.centreOf("squad.14/seat.1"));
+    window.savePicture("management-drag");
+    window.release();
+    EXPECT_EQ(game().squads.back()->members.size(), 2);
+}
+
+TEST_P(ManagementView, AFilterHidesOneServiceUntilAFaultyCardMustBeSeen) {
+    startFromNothing(0);
+    LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 1)->members.clear();
+    LevelDataGenerator::generateRandomSquad(game(), "ve_medvan", 2);
+    screen().fillScreen();
+    openStock(Stock::Panel::Vehicles);
+    window.click("management.filter.police");
+    EXPECT_FALSE(window.isShown("squad.1") || window.isShown("shop.ve_polcar"));
+    EXPECT_TRUE(window.isShown("squad.2") && window.isShown("shop.ve_medvan"));
+
+    Preferences::validateTeams = true;
+    window.click("management.deploy");
+    window.click("popUp.ok");
+    EXPECT_TRUE(window.item("squad.1").property("markedRed").toBool());
+    window.savePicture("management-invalid");
+}
+
+TEST_P(ManagementView, TheBarAndThePlacementWindowWork) {
+    game().cash = 1'000'000;
+    window.click("management.answerCalls");
+    EXPECT_FALSE(game().answerCalls);
+    window.click("management.cash");
+    window.savePicture("management-budget");
+    window.click("management.economy.close");
+
+    const std::size_t buildings = game().infrastructure.size();
+    openStock(Stock::Panel::Buildings);
+    window.click("shop.i_hospital/action");
+    window.savePicture("management-placement");
+    window.click("placement.auto");
+    window.click("placement.return");
+    EXPECT_EQ(game().infrastructure.size(), buildings + 1);
+
+    window.click("management.deploy");
+    EXPECT_TRUE(window.runUntil([&] { return !window.isShown("management"); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ManagementView,
+                         testing::Values(Device{"SidewaysByMouse", kLandscape, Pointer::Mouse},
+                                         Device{"UprightByTouch", kPortrait, Pointer::Finger}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace Tovrane::Testing
