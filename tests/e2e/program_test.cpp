@@ -61,18 +61,19 @@ TEST(Program, RefusesToStartInOneLine) {
     }
 }
 
-TEST(Program, OpensItsWindowAndQuitsCleanly) {
+TEST(Program, OpensItsWindowLoadsACityAndQuitsCleanly) {
     const TemporaryFolder data;
     const QString script = R"(
         "$0" --data-dir "$1" --size 900x500 --seed 1 & game=$!
         timeout 120 xdotool search --sync --onlyvisible --name '^Dospelin$' getwindowgeometry
+        timeout 120 sh -c 'until grep -qs "City loading time" "$0/Dospelin.log"; do sleep 0.1; done' "$1" || echo stuck
         kill -TERM $game
         wait $game)";
     const Outcome outcome =
         run("xvfb-run", {"-a", "sh", "-c", script, program(), QString::fromStdString(data.path())});
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_THAT(outcome.out, testing::MatchesRegex("Window [0-9]+\n +Position[^\n]*\n +Geometry: 900x500\n"));
-    EXPECT_EQ(outcome.errors, "");
+    EXPECT_THAT(outcome.errors, testing::Not(testing::ContainsRegex("\\[error\\]|qrc:")));
 }
 
 }  // namespace
