@@ -3,6 +3,7 @@
 #include "citymap/map/map_reader.hpp"
 #include "citymap/map_files.hpp"
 #include "citymap/tiles/tile_manager.hpp"
+#include "core/duty/game_manager.hpp"
 #include "core/foundation/prefabs_database.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
@@ -130,7 +131,7 @@ void CityData::report(const std::string& failure) {
 }
 
 void CityData::quit() {
-    Engine::scene().load("Menu");
+    GameManager::instance->goToMenu(false);
 }
 
 }  // namespace Tovrane
