@@ -1,0 +1,49 @@
+import QtQuick
+import Dospelin.GameUi
+import Dospelin.Widgets
+
+MapMarker {
+    id: root
+
+    required property string name
+    required property string icon
+    required property string service
+    // A unit is being dragged; it is over this building.
+    property bool lit: false
+    property bool aimedAt: false
+    readonly property Item zone: area
+
+    signal pressed
+
+    z: aimedAt ? MapTheme.topLayer : MapTheme.buildingLayer
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: MapTheme.building
+        height: width
+        radius: Theme.radius
+        color: Theme.ground
+        border.width: root.lit ? Theme.stroke : 0
+        border.color: root.aimedAt ? Theme.text : Theme.serviceColor(root.service)
+        scale: root.aimedAt ? MapTheme.targetScale : 1
+
+        MapIcon {
+            anchors.centerIn: parent
+            size: MapTheme.buildingIcon
+            path: root.icon
+            color: Theme.serviceColor(root.service)
+        }
+    }
+
+    MouseArea {
+        id: area
+
+        objectName: "mapBuilding"
+        Accessible.name: root.name
+        Accessible.role: Accessible.Button
+        anchors.centerIn: parent
+        width: Theme.touch
+        height: Theme.touch
+        onPressed: root.pressed()
+    }
+}

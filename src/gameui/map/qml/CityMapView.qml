@@ -1,0 +1,130 @@
+import QtQuick
+import Dospelin.GameUi
+import Dospelin.Widgets
+
+// The city and all that stands on it. It fills the window, under every panel.
+Item {
+    id: root
+
+    required property MapView controller
+
+    MapCamera {
+        id: mapCamera
+
+        centre: root.controller.centre
+        halfHeight: root.controller.halfHeight
+        markerScale: root.controller.markerScale
+        viewport: Qt.size(root.width, root.height)
+        shake: MapTheme.shake * quake.strength * Math.sin(quake.strength * 24 * Math.PI)
+    }
+
+    NumberAnimation {
+        id: quake
+
+        property real strength: 0
+
+        target: quake
+        property: "strength"
+        from: 1
+        to: 0
+        duration: 3 * Theme.pulse
+    }
+
+    Connections {
+        target: root.controller
+
+        function onShaken() {
+            quake.restart();
+        }
+
+        function onStepped() {
+            roads.refresh();
+            routes.refresh();
+        }
+    }
+
+    MapGround {
+        x: mapCamera.origin.x
+        y: mapCamera.origin.y
+        controller: root.controller
+        unit: mapCamera.unit
+    }
+
+    MapEffects {
+        anchors.fill: parent
+        controller: root.controller
+        camera: mapCamera
+    }
+
+    MapLines {
+        id: roads
+
+        objectName: "mapRoads"
+        anchors.fill: parent
+        roads: true
+        origin: mapCamera.origin
+        unit: mapCamera.unit
+        color: Theme.faint
+    }
+
+    MapLines {
+        id: routes
+
+        objectName: "mapRoutes"
+        anchors.fill: parent
+        origin: mapCamera.origin
+        unit: mapCamera.unit
+        routeWidth: MapTheme.routeWidth
+        color: Theme.text
+        serviceColors: ({
+                "police": Theme.police,
+                "medical": Theme.medical,
+                "fire": Theme.fire,
+                "army": Theme.army
+            })
+    }
+
+    PinchArea {
+        anchors.fill: parent
+        onPinchUpdated: pinch => root.controller.pinch(pinch.scale / pinch.previousScale)
+
+        MouseArea {
+            id: surface
+
+            readonly property int anglePerNotch: 120
+            property point pressedAt
+            property bool dragging: false
+
+            objectName: "map"
+            Accessible.name: Tr.text("map.accessibleName")
+            anchors.fill: parent
+            hoverEnabled: true
+            onContainsMouseChanged: root.controller?.setPointerOverMap(containsMouse)
+            onWheel: wheel => root.controller.turnWheel(wheel.angleDelta.y / anglePerNotch)
+            onPressed: mouse => {
+                pressedAt = Qt.point(mouse.x, mouse.y);
+                dragging = false;
+                root.controller.pressMap(mapCamera.toWorld(pressedAt));
+            }
+            onPositionChanged: mouse => {
+                if (!pressed)
+                    return;
+                if (!dragging && Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) > Theme.gapSmall) {
+                    dragging = true;
+                    root.controller.startMapDrag(mapCamera.toWorld(pressedAt));
+                }
+                if (dragging)
+                    root.controller.dragMap(mapCamera.toWorld(Qt.point(mouse.x, mouse.y)));
+            }
+            onReleased: root.controller.releaseMap()
+            onCanceled: root.controller?.releaseMap()
+        }
+
+        MapMarkers {
+            x: mapCamera.origin.x
+            y: mapCamera.origin.y
+            controller: root.controller
+            camera: mapCamera
+        }
+    }
+}

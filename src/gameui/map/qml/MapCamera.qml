@@ -1,0 +1,19 @@
+import QtQuick
+
+// Converts between the world, whose y points north, and the map view's own coordinates.
+QtObject {
+    required property point centre
+    required property real halfHeight
+    required property size viewport
+    required property real markerScale
+    // A passing displacement, for the eye only.
+    property real shake: 0
+
+    // The length of one world unit, and where the world's (0, 0) lies.
+    readonly property real unit: viewport.height / (2 * halfHeight)
+    readonly property point origin: Qt.point(viewport.width / 2 - centre.x * unit + shake, viewport.height / 2 + centre.y * unit + shake / 2)
+
+    function toWorld(at: point): point {
+        return Qt.point((at.x - origin.x) / unit, (origin.y - at.y) / unit);
+    }
+}

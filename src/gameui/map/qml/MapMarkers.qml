@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Dospelin.GameUi
+import Dospelin.Widgets
+
+// Buildings, incidents and units, and the drag that sends one of the last to one of the others.
+Item {
+    id: root
+
+    required property MapView controller
+    required property MapCamera camera
+    property bool dragging: false
+    // The key of the incident or building under the dragging finger.
+    property string aim
+
+    function toWorld(finger: point): point {
+        const at = mapFromItem(null, finger.x, finger.y);
+        return Qt.point(at.x / camera.unit, -at.y / camera.unit);
+    }
+
+    // Of the markers under the finger, the one whose middle is nearest to it.
+    function keyUnder(markers, finger: point): string {
+        let key = "";
+        let nearest = Infinity;
+        for (let index = 0; index < markers.count; ++index) {
+            const marker = markers.itemAt(index);
+            const at = marker.zone.mapFromItem(null, finger.x, finger.y);
+            const distance = Math.hypot(at.x - marker.zone.width / 2, at.y - marker.zone.height / 2);
+            if (marker.zone.contains(at) && distance < nearest) {
+                key = marker.key;
+                nearest = distance;
+            }
+        }
+        return key;
+    }
+
+    function aimAt(finger: point) {
+        aim = keyUnder(incidents, finger) || keyUnder(buildings, finger);
+    }
+
+    function endDrag() {
+        dragging = false;
+        aim = "";
+    }
+
+    Repeater {
+        id: buildings
+
+        model: root.controller.buildings
+
+        BuildingMarker {
+            camera: root.camera
+            lit: root.dragging
+            aimedAt: root.aim === key
+            onPressed: root.controller.pressBuilding(key)
+        }
+    }
+
+    Repeater {
+        model: root.controller.device
+
+        MapMarker {
+            objectName: "mapDevice"
+            camera: root.camera
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: MapTheme.device * 3
+                height: width
+                radius: width / 2
+                color: Theme.wash(Theme.text)
+            }
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: MapTheme.device
+                height: width
+                radius: width / 2
+                color: Theme.text
+                border.width: Theme.stroke
+                border.color: Theme.ground
+            }
+        }
+    }
+
+    Repeater {
+        id: incidents
+
+        model: root.controller.incidents
+
+        IncidentPin {
+            camera: root.camera
+            lit: root.dragging
+            aimedAt: root.aim === key
+            onPressed: root.controller.pressIncident(key)
+        }
+    }
+
+    Repeater {
+        model: root.controller.units
+
+        UnitMarker {
+            camera: root.camera
+            onTapped: root.controller.tapUnit(key)
+            onDragStarted: finger => {
+                root.dragging = true;
+                root.controller.startUnitDrag(key, root.toWorld(finger));
+            }
+            onDragged: finger => {
+                root.aimAt(finger);
+                root.controller.dragUnit(key, root.toWorld(finger));
+            }
+            onDropped: finger => {
+                root.aimAt(finger);
+                root.controller.dropUnit(key, root.aim, root.toWorld(finger));
+                root.endDrag();
+            }
+            onDragCancelled: {
+                root.controller?.cancelUnitDrag(key);
+                root.endDrag();
+            }
+        }
+    }
+}
