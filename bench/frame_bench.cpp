@@ -1,0 +1,176 @@
+// Times whole frames, rules and drawing, of a real window that pans over the map: bare, then in a busy duty.
+//
+//     xvfb-run -s "-screen 0 1280x720x24" build/frame_bench [MAP_FILE [PICTURE_OF_THE_DUTY]]
+//
+// Without a map file it plays on a generated city.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <array>
+#include <cmath>
+#include <iostream>
+
+#include "campaign/level_data_generator.hpp"
+#include "citymap/city_data.hpp"
+#include "citymap/map_files.hpp"
+#include "citymap/view/camera_work.hpp"
+#include "core/duty/duty_rules.hpp"
+#include "core/duty/game_manager.hpp"
+#include "core/model/level_data.hpp"
+#include "core/services/pop_up_manager.hpp"
+#include "core/services/preferences.hpp"
+#include "core/services/preferences_edit.hpp"
+#include "core/services/tip_manager.hpp"
+#include "engine/runtime.hpp"
+#include "field/units/police_base.hpp"
+#include "gameui/map/map_view.hpp"
+#include "incidents/report_base.hpp"
+#include "incidents/report_instance.hpp"
+#include "incidents/reports_generator.hpp"
+#include "mapservice/practice_map.hpp"
+#include "platform/qt_pictures.hpp"
+#include "shell/window/game_window.hpp"
+#include "widgets/scene_view.hpp"
+
+namespace Tovrane::Bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.f / 60;
+constexpr int kFrames = 300;
+constexpr int kWarmUpFrames = 60;
+constexpr int kUnits = 24;
+constexpr int kIncidents = 12;
+constexpr Vec2 kSpread{70, 40};  // around the camera, so that all is on screen
+
+void storeCity(const fs::path& mapFile) {
+    if (mapFile.empty()) {
+        Preferences::cityID = "bench";
+        MapService::writePracticeMap(mapsFolder(), Preferences::cityID,
+                                     {.blocks = MapService::PracticeTown::kPlayable, .pictureSize = 4096});
+        return;
+    }
+    Preferences::cityID = mapFile.stem();
+    fs::create_directory_symlink(fs::absolute(mapFile).parent_path(), mapsFolder());
+}
+
+void openScene(const fs::path& mapFile) {
+    Engine::Scene& scene = Engine::scene();
+    scene.create<PreferencesEdit>();
+    scene.create<PopUpManager>();
+    scene.create<TipManager>();
+    storeCity(mapFile);
+    Preferences::showTutorial = false;
+    Preferences::showTexts = true;
+    createDutyRules();
+    scene.create<SceneView>(SceneView::urlOf("GameUi/CityMapView"), &scene.create<MapView>());
+    const auto loading = CityData::instance->startRoutine(CityData::instance->LoadMapOpt());
+    while (loading.isRunning()) Engine::runtime().tick(kFrame);
+    PopUpManager::instance->hidePopUp();
+}
+
+Vec2 anyRoadOnScreen() {
+    const Vec2 offset{Engine::random().range(-kSpread.x, kSpread.x),
+                      Engine::random().range(-kSpread.y, kSpread.y)};
+    return CityData::instance->roadGraph.nearestPosition(CameraWork::instance->position() + offset);
+}
+
+void startBusyDuty() {
+    GameManager& duty = *GameManager::instance;
+    duty.levelData = std::make_shared<LevelData>();
+    LevelData& game = *duty.levelData;
+    game.difficulty = 1;
+    game.answerCalls = false;
+    game.reportsNullPopulatities = true;
+    LevelDataGenerator::makeInfrastructure(game);
+    duty.createObjects();
+    MapBase::instance->setActive(true);
+    duty.deploymentMode = true;
+    duty.timeLeft = PreferencesEdit::instance->dutyTimeDef;
+    duty.startDuty();
+
+    const auto types = duty.reportGenerator->reportTypes.values();
+    for (std::size_t index = 0; index < kIncidents; ++index) {
+        const auto incident = std::make_shared<ReportInstance>(types[index * types.size() / kIncidents]);
+        const Vec2 place = anyRoadOnScreen();
+        incident->setPlace(place);
+        incident->createReportBase(place, false);
+    }
+    constexpr std::array kVehicles{"ve_polcar", "ve_medvan", "ve_firetruck"};
+    for (std::size_t index = 0; index < kUnits; ++index) {
+        const auto squad =
+            LevelDataGenerator::generateRandomSquad(game, kVehicles[index % kVehicles.size()], 2);
+        const Vec2 place = anyRoadOnScreen();
+        squad->assignedToPlace = duty.VectToLatLon(place.x, place.y);
+        duty.CreatePoliceBase(squad, true, false)->GoToReport(*duty.incidentRows[index % kIncidents].related);
+    }
+}
+
+void drawFrame(GameWindow& window) {
+    const auto angle = static_cast<float>(Engine::clock().now);
+    CameraWork::instance->moveBy(Vec2{std::cos(angle), std::sin(angle)} * (5 * kFrame));
+    window.advance(kFrame);
+    QEventLoop untilDrawn;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &untilDrawn, &QEventLoop::quit);
+    window.update();
+    untilDrawn.exec();
+}
+
+void add(const char* name, GameWindow& window, void (*prepare)()) {
+    benchmark::RegisterBenchmark(name,
+                                 [&window, prepare](benchmark::State& state) {
+                                     prepare();
+                                     for (int frame = 0; frame < kWarmUpFrames; ++frame) drawFrame(window);
+                                     for ([[maybe_unused]] const auto iteration : state) drawFrame(window);
+                                     rusage usage{};
+                                     getrusage(RUSAGE_SELF, &usage);
+                                     state.counters["frames"] =
+                                         benchmark::Counter(kFrames, benchmark::Counter::kIsRate);
+                                     state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+                                 })
+        ->Iterations(kFrames)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void run(const QStringList& arguments) {
+    const QTemporaryDir home;
+    Engine::LaunchOptions options;
+    options.paths = {fs::path(QCoreApplication::applicationDirPath().toStdString()) / "data",
+                     home.path().toStdString(), home.filePath("Cache").toStdString()};
+    options.ports.pictures = std::make_shared<QtPictures>();
+    const Engine::Runtime runtime(options);
+    GameWindow window({1280, 720});
+    openScene(arguments.value(1).toStdString());
+    window.show();
+
+    add("frame/bareMap", window, [] {});
+    add("frame/busyDuty", window, startBusyDuty);
+    benchmark::RunSpecifiedBenchmarks();
+    if (arguments.size() > 2) window.grabWindow().save(arguments[2]);
+}
+
+}  // namespace
+}  // namespace Tovrane::Bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // Neither the monitor nor Qt's pause between updates may set the pace.
+    qputenv("QSG_NO_VSYNC", "1");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    const QGuiApplication application(argc, argv);
+    Tovrane::Log::setLevel(Tovrane::Log::Level::Error);
+    try {
+        Tovrane::Bench::run(QCoreApplication::arguments());
+    } catch (const std::exception& failure) {
+        std::cerr << "frame_bench: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
