@@ -13,6 +13,7 @@ namespace Tovrane {
 
 void GameSceneController::InitializeSingleton() {
     Engine::Scene& scene = Engine::scene();
+    map_ = &scene.create<MapView>();
     management_ = &scene.create<ManagementGUI>();
     duty_ = &scene.create<GUIGameManager>();
     incident_ = &scene.create<IncidentWindowController>();

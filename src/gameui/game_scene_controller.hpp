@@ -9,6 +9,7 @@
 #include "gameui/duty/gui_game_manager.hpp"
 #include "gameui/incident/incident_window_controller.hpp"
 #include "gameui/management/management_gui.hpp"
+#include "gameui/map/map_view.hpp"
 #include "gameui/summary/summary_controller.hpp"
 
 namespace Tovrane {
@@ -18,6 +19,7 @@ class GameSceneController : public QObject, public Singleton<GameSceneController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene creates it")
+    Q_PROPERTY(Tovrane::MapView* map MEMBER map_ CONSTANT)
     Q_PROPERTY(Tovrane::ManagementGUI* management MEMBER management_ CONSTANT)
     Q_PROPERTY(Tovrane::GUIGameManager* duty MEMBER duty_ CONSTANT)
     Q_PROPERTY(Tovrane::IncidentWindowController* incident MEMBER incident_ CONSTANT)
@@ -28,6 +30,7 @@ class GameSceneController : public QObject, public Singleton<GameSceneController
 private:
     void InitializeSingleton() override;
 
+    MapView* map_ = nullptr;
     ManagementGUI* management_ = nullptr;
     GUIGameManager* duty_ = nullptr;
     IncidentWindowController* incident_ = nullptr;

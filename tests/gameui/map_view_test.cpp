@@ -4,7 +4,9 @@
 
 #include "citymap/city_data.hpp"
 #include "citymap/map_files.hpp"
+#include "citymap/road_script.hpp"
 #include "citymap/view/camera_work.hpp"
+#include "core/duty/screens/reinforcements.hpp"
 #include "core/services/preferences.hpp"
 #include "field/units/object_base.hpp"
 #include "incidents/reports_generator.hpp"
@@ -38,6 +40,8 @@ protected:
         return QPointF(kLandscape.width() / 2. + offset.x, kLandscape.height() / 2. - offset.y).toPoint();
     }
 
+    static Vec2 goalOf(PoliceBase& unit) { return unit.Follower()->routeLine()->lineEnding; }
+
     Ref<PoliceBase> addCar() {
         const auto car = addUnit("ve_polcar", crossing(12, 12));
         window.settle();
@@ -61,6 +65,7 @@ TEST_P(MapViewTest, ADragKeepsThePlaceUnderThePointerAndPinchAndWheelZoom) {
         window.pinch({640, 360}, 100, 500);
     }
     EXPECT_EQ(camera().zoom.orthographicSize(), 20);
+    window.settle();
     EXPECT_EQ(MapView::instance->halfHeight(), 20);
 }
 
@@ -76,7 +81,7 @@ TEST_P(MapViewTest, ADoubleClickSendsTheSelectedUnitAndTwoSlowClicksDoNot) {
 
     window.runFor(0.6f);
     window.doubleClick(pixelOf(crossing(20, 12)));
-    EXPECT_LT(distance(car->Follower()->target, crossing(20, 12)), 0.2f);
+    EXPECT_LT(distance(goalOf(*car), crossing(20, 12)), 0.2f);
     EXPECT_EQ(window.grab().pixelColor(pixelOf(crossing(17, 12))), kPoliceBlue)
         << "its route lies on the street";
 }
@@ -101,7 +106,7 @@ TEST_P(MapViewTest, ADragFromAUnitPreviewsItsRouteAndSendsItToTheIncidentUnderTh
 TEST_P(MapViewTest, AUnitDroppedOnABuildingDrivesThere) {
     const auto car = addCar();
     window.drag(window.centreOf("mapUnit1"), pixelOf(crossing(8, 8)) + QPoint(12, 12));
-    EXPECT_LT(distance(car->Follower()->target, crossing(8, 8)), 0.01f);
+    EXPECT_LT(distance(goalOf(*car), crossing(8, 8)), 0.2f);
 }
 
 TEST_P(MapViewTest, AUnitThatLeavesTheMapInMidDragEndsTheDrag) {

@@ -76,6 +76,10 @@ void MapPicture::geometryChange(const QRectF& now, const QRectF& before) {
 
 QSGNode* MapPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     auto* node = static_cast<PictureNode*>(old);
+    if (path_.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
     if (std::exchange(pathIsNew_, false) || node == nullptr) {
         delete node;
         node = new PictureNode(*window(), path_);

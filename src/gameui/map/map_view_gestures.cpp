@@ -69,6 +69,7 @@ void MapView::setPointerOverMap(bool over) {
 }
 
 void MapView::pressIncident(const QString& key) {
+    setPointerOverMap(true);
     with(GameManager::instance->reportList, key, [](ReportBase& report) { report.click(); });
 }
 

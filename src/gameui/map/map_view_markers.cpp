@@ -1,3 +1,4 @@
+#include "citymap/client/localization_follow_component.hpp"
 #include "citymap/map_base.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/model/infrastructure.hpp"
@@ -101,6 +102,12 @@ Rows effectRows() {
     return rows;
 }
 
+Rows deviceRows() {
+    const auto& follower = LocalizationFollowComponent::instance;
+    if (!follower || !follower->pointer) return {};
+    return {{{"key", "device"}, {"place", QPointF(follower->pointer->x, follower->pointer->y)}}};
+}
+
 QString sirenOf(const PoliceVisual& visual) {
     switch (visual.syrene) {
     case PoliceVisual::Syrene::Blue: return QStringLiteral("blue");
@@ -144,6 +151,7 @@ void MapView::refreshMarkers() {
     incidents_.setRows(onDuty ? incidentRows(game) : Rows());
     units_.setRows(onDuty ? unitRows(game) : Rows());
     effects_.setRows(onDuty ? effectRows() : Rows());
+    device_.setRows(deviceRows());
     if (assign(snowing_, onDuty && ScenarioEventBehaviour::instance->snowing)) Q_EMIT snowingChanged();
 }
 

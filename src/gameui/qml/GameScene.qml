@@ -7,6 +7,11 @@ Item {
 
     required property GameSceneController controller
 
+    CityMapView {
+        anchors.fill: parent
+        controller: root.controller.map
+        visible: !root.controller.management.shown
+    }
     DutyScreenView {
         anchors.fill: parent
         controller: root.controller.duty

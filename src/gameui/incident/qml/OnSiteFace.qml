@@ -1,5 +1,4 @@
 import QtQuick
-import Dospelin.GameUi
 import Dospelin.Widgets
 
 // An entry's portrait or picture. A badge says what is happening to it, and it flashes when it is hurt.

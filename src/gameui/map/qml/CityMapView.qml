@@ -99,11 +99,12 @@ Item {
             Accessible.name: Tr.text("map.accessibleName")
             anchors.fill: parent
             hoverEnabled: true
-            onContainsMouseChanged: root.controller?.setPointerOverMap(containsMouse)
+            onContainsMouseChanged: root.controller?.setPointerOverMap(containsMouse || markers.pinTouched)
             onWheel: wheel => root.controller.turnWheel(wheel.angleDelta.y / anglePerNotch)
             onPressed: mouse => {
                 pressedAt = Qt.point(mouse.x, mouse.y);
                 dragging = false;
+                markers.pinTouched = false;
                 root.controller.pressMap(mapCamera.toWorld(pressedAt));
             }
             onPositionChanged: mouse => {
@@ -121,6 +122,8 @@ Item {
         }
 
         MapMarkers {
+            id: markers
+
             x: mapCamera.origin.x
             y: mapCamera.origin.y
             controller: root.controller

@@ -22,7 +22,7 @@ MapMarker {
     readonly property Item zone: area
     readonly property color edge: aimedAt || opened ? Theme.text : Theme.attention
 
-    signal pressed
+    signal pressed(bool byFinger)
 
     z: aimedAt ? MapTheme.topLayer : MapTheme.incidentLayer + (front ? MapTheme.frontLayer : 0)
     onBlinksChanged: ripple.restart()
@@ -43,10 +43,11 @@ MapMarker {
         scale: progress
         opacity: (1 - progress) / 2
 
-        NumberAnimation on progress {
+        NumberAnimation {
             id: ripple
 
-            running: false
+            target: wave
+            property: "progress"
             loops: root.waiting ? 3 : 1
             from: 0
             to: 1
@@ -62,10 +63,11 @@ MapMarker {
 
         scale: bounce * (root.aimedAt ? MapTheme.targetScale : area.pressed ? 0.94 : 1)
 
-        NumberAnimation on bounce {
+        NumberAnimation {
             id: nod
 
-            running: false
+            target: pin
+            property: "bounce"
             from: MapTheme.targetScale
             to: 1
             duration: Theme.move
@@ -131,6 +133,6 @@ MapMarker {
         y: head.y
         width: Math.max(head.width, Theme.touch)
         height: head.height + MapTheme.pinTip + Theme.gap
-        onPressed: root.pressed()
+        onPressed: mouse => root.pressed(mouse.source !== Qt.MouseEventNotSynthesized)
     }
 }

@@ -39,10 +39,11 @@ Item {
         scale: progress
         opacity: 1 - progress
 
-        NumberAnimation on progress {
+        NumberAnimation {
             id: burst
 
-            running: false
+            target: blast
+            property: "progress"
             from: 0
             to: 1
             duration: Theme.pulse
@@ -62,7 +63,7 @@ Item {
     Item {
         id: snow
 
-        property real fallen: 0
+        property real fallen
 
         objectName: "mapSnow"
         visible: root.controller.snowing

@@ -12,6 +12,8 @@ Item {
     property bool dragging: false
     // The key of the incident or building under the dragging finger.
     property string aim
+    // The last press was a finger's, on a pin. Lifted, it hovers nowhere, yet it has not gone to a panel.
+    property bool pinTouched: false
 
     function toWorld(finger: point): point {
         const at = mapFromItem(null, finger.x, finger.y);
@@ -92,7 +94,10 @@ Item {
             camera: root.camera
             lit: root.dragging
             aimedAt: root.aim === key
-            onPressed: root.controller.pressIncident(key)
+            onPressed: byFinger => {
+                root.pinTouched = byFinger;
+                root.controller.pressIncident(key);
+            }
         }
     }
 
