@@ -14,7 +14,8 @@ add_custom_command(
     COMMENT "Fetching the pictograms")
 
 file(GLOB_RECURSE call_files CONFIGURE_DEPENDS
-     content/calls/*.call content/calls/*.json content/speech/* tools/calls/*.py)
+     content/calls/*.call content/calls/*.json content/speech/* content/languages/en-US/*_spoken.json
+     tools/calls/*.py)
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/calls.manifest
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/build_calls.py --content ${CMAKE_SOURCE_DIR}/content

@@ -18,6 +18,7 @@ void GameSceneController::InitializeSingleton() {
     duty_ = &scene.create<GUIGameManager>();
     incident_ = &scene.create<IncidentWindowController>();
     summary_ = &scene.create<SummaryController>();
+    tutorial_ = &scene.create<TutorialManager>();
     titleCard_ = &scene.create<TitleCardController>();
     achievements_ = &scene.create<AchievementsController>();
 }

@@ -11,6 +11,7 @@
 #include "gameui/management/management_gui.hpp"
 #include "gameui/map/map_view.hpp"
 #include "gameui/summary/summary_controller.hpp"
+#include "gameui/tutorial/tutorial_manager.hpp"
 
 namespace Tovrane {
 
@@ -24,6 +25,7 @@ class GameSceneController : public QObject, public Singleton<GameSceneController
     Q_PROPERTY(Tovrane::GUIGameManager* duty MEMBER duty_ CONSTANT)
     Q_PROPERTY(Tovrane::IncidentWindowController* incident MEMBER incident_ CONSTANT)
     Q_PROPERTY(Tovrane::SummaryController* summary MEMBER summary_ CONSTANT)
+    Q_PROPERTY(Tovrane::TutorialManager* tutorial MEMBER tutorial_ CONSTANT)
     Q_PROPERTY(Tovrane::TitleCardController* titleCard MEMBER titleCard_ CONSTANT)
     Q_PROPERTY(Tovrane::AchievementsController* achievements MEMBER achievements_ CONSTANT)
 
@@ -35,6 +37,7 @@ private:
     GUIGameManager* duty_ = nullptr;
     IncidentWindowController* incident_ = nullptr;
     SummaryController* summary_ = nullptr;
+    TutorialManager* tutorial_ = nullptr;
     TitleCardController* titleCard_ = nullptr;
     AchievementsController* achievements_ = nullptr;
 };

@@ -14,17 +14,17 @@
 
 namespace Tovrane::Testing {
 
-/// The whole game scene in the grid town, without tips or tutorial.
+/// The whole game scene in the grid town, without tips.
 class ManagementFixture : public GameTest {
 protected:
     /// Builds the scene and runs its loader to the end.
-    void openGame() {
+    void openGame(bool withTutorial = false) {
         GridTown::install();
         Preferences::showTotd = false;
         Engine::scene().define("Game", buildGameScene);
         Engine::scene().load("Game");
         step();
-        Preferences::showTutorial = false;
+        Preferences::showTutorial = withTutorial;
         step();
         ASSERT_TRUE(runUntil([] { return !TipManager::instance->loader; }));
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Dospelin.GameUi
+import Dospelin.Widgets
 
 // The game scene, bottom to top: map, duty screen, management screen, summary.
 Item {
@@ -13,6 +14,8 @@ Item {
         visible: !root.controller.management.shown
     }
     DutyScreenView {
+        id: duty
+
         anchors.fill: parent
         controller: root.controller.duty
         coveredWidth: incident.coveredWidth
@@ -32,6 +35,12 @@ Item {
     ManagementView {
         anchors.fill: parent
         controller: root.controller.management
+    }
+    TutorialView {
+        anchors.fill: parent
+        controller: root.controller.tutorial
+        freeBottom: duty.visible ? duty.freeBottom : height - (Theme.portrait ? Theme.rowHeight : 0)
+        atTop: duty.visible && incident.coveredHeight > 0
     }
     SummaryView {
         anchors.fill: parent

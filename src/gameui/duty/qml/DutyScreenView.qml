@@ -15,6 +15,8 @@ Item {
     property real coveredHeight: 0
     // A call that fills an upright screen is disturbed by nothing but another call.
     readonly property bool hudShown: !controller.isHidden && windowArea.height - coveredHeight > Theme.rowHeight * 2
+    // Where the panels along the bottom edge begin.
+    readonly property real freeBottom: prompt.visible ? prompt.y : height - lists.coveredHeight
 
     objectName: "duty"
     visible: controller.frame.shown
@@ -29,6 +31,8 @@ Item {
     }
 
     DeploymentPrompt {
+        id: prompt
+
         x: alerts.x
         y: parent.height - lists.coveredHeight - height - Theme.gapLarge
         width: alerts.width

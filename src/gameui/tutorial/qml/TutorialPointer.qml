@@ -1,0 +1,66 @@
+import QtQuick
+import Dospelin.Widgets
+
+// A blinking ring around the control that the lesson speaks of.
+Rectangle {
+    id: root
+
+    // The objectNames of the controls, best first. The first that is on the screen gets the ring.
+    property var targets: []
+    property bool found: false
+
+    function visibleItem(item: Item, name: string): Item {
+        if (!item.visible)
+            return null;
+        if (item.objectName === name)
+            return item;
+        for (let index = 0; index < item.children.length; ++index) {
+            const match = visibleItem(item.children[index], name);
+            if (match)
+                return match;
+        }
+        return null;
+    }
+
+    function follow() {
+        const target = targets.map(name => visibleItem(parent.parent, name)).find(item => item);
+        found = target !== undefined;
+        if (!found)
+            return;
+        const corner = target.mapToItem(parent, 0, 0);
+        x = corner.x - Theme.gapSmall;
+        y = corner.y - Theme.gapSmall;
+        width = target.width + 2 * Theme.gapSmall;
+        height = target.height + 2 * Theme.gapSmall;
+    }
+
+    objectName: "tutorial.pointer"
+    visible: found
+    radius: Theme.panelRadius
+    color: Theme.clear
+    border.color: Theme.text
+    border.width: Theme.stroke
+    onTargetsChanged: found = false
+
+    // Controls come, go and slide without telling anyone.
+    Timer {
+        interval: Theme.quick
+        repeat: true
+        running: root.targets.length > 0
+        onTriggered: root.follow()
+    }
+
+    SequentialAnimation on opacity {
+        running: root.found
+        loops: Animation.Infinite
+
+        NumberAnimation {
+            to: Theme.washOpacity
+            duration: Theme.pulse / 2
+        }
+        NumberAnimation {
+            to: 1
+            duration: Theme.pulse / 2
+        }
+    }
+}

@@ -1,0 +1,255 @@
+#include "gameui/tutorial/tutorial_manager.hpp"
+
+#include <array>
+
+#include "campaign/achievement_manager.hpp"
+#include "core/duty/game_manager.hpp"
+#include "core/model/level_data.hpp"
+#include "core/services/preferences.hpp"
+#include "core/services/tip_manager.hpp"
+#include "engine/preference_store.hpp"
+#include "field/scene/event_scene.hpp"
+#include "field/units/police_base.hpp"
+#include "incidents/calls/conversation.hpp"
+#include "incidents/calls/scenario_conversations.hpp"
+#include "incidents/events/scenario_event_behaviour.hpp"
+#include "incidents/report_base.hpp"
+#include "incidents/report_instance.hpp"
+#include "incidents/reports_generator.hpp"
+#include "incidents/search/search_element.hpp"
+
+namespace Tovrane {
+namespace {
+
+constexpr std::array kPhaseNames{"START",
+                                 "INFO_1",
+                                 "INFO_2",
+                                 "SELECT_MOBILE",
+                                 "SEND_MOBILE",
+                                 "INFO_GO",
+                                 "BASES_MOBILE",
+                                 "DEPLOY_MOBILE",
+                                 "WAIT",
+                                 "REPORT",
+                                 "ADDRESS",
+                                 "SENDUNIT_MOBILE",
+                                 "SENTWRONG",
+                                 "SENTOK",
+                                 "SHOWONSITE",
+                                 "SHOWONSITE2_MOBILE",
+                                 "CALL",
+                                 "CONVERSATION",
+                                 "DECISION",
+                                 "CARRYON",
+                                 "OFF",
+                                 "SURESKIP",
+                                 "PREPARE",
+                                 "START_SEARCH",
+                                 "SELECT_UNIT_TO_SEARCH",
+                                 "SEND_UNIT_TO_SEARCH",
+                                 "STAY",
+                                 "CLEAR",
+                                 "FOUND",
+                                 "REMINDER",
+                                 "SEND_UNIT_TO_MARKER",
+                                 "AUTO_SEARCH",
+                                 "MANUAL_SEARCH",
+                                 "NOTFOUND"};
+static_assert(kPhaseNames.size() == static_cast<std::size_t>(TUTORIAL_PHASE::NOTFOUND) + 1);
+
+// Real seconds.
+constexpr float kFlashInterval = 0.5f;
+constexpr float kIncidentDelay = 3;
+constexpr float kCallDelay = 1;
+
+constexpr const char* kLessonIncident = "rep_loud_party";
+constexpr const char* kLessonCall = "89";
+constexpr const char* kLessonSearch = "rep_leftincident";
+/// The campaign city in which searches begin.
+constexpr const char* kSearchCity = "150921144";
+/// So much that asking around never ends the search before the lesson does.
+constexpr float kEndlessSearchWork = 100000;
+
+GameManager& duty() {
+    return *GameManager::instance;
+}
+
+}  // namespace
+
+void TutorialManager::InitializeSingleton() {
+    TipManager::instance->tipClosed.connect(*this, [this] {
+        if (Preferences::showTutorial) startTutorial();
+        notifyAction(TUTORIALACTION::TIPOFF);
+    });
+}
+
+QString TutorialManager::phaseName() const {
+    return kPhaseNames.at(static_cast<std::size_t>(state));
+}
+
+void TutorialManager::setState(TUTORIAL_PHASE phase) {
+    state = phase;
+    Log::info("Tutorial: {}", phaseName().toStdString());
+    if (!searchTutorialEnabled) {
+        ScenarioEventBehaviour::instance->playSound("tutorial/" + phaseName().toStdString());
+    }
+    Q_EMIT changed();
+}
+
+void TutorialManager::begin(TUTORIAL_PHASE phase) {
+    tutorialCorutine_.stop();
+    missed_.clear();
+    panelShown_ = okShown_ = true;
+    setState(phase);
+}
+
+void TutorialManager::end() {
+    if (!isRolling()) return;
+    tutorialCorutine_.stop();
+    panelShown_ = searchTutorialEnabled = false;
+    setState(TUTORIAL_PHASE::OFF);
+}
+
+void TutorialManager::hidePanel() {
+    panelShown_ = false;
+    Q_EMIT changed();
+}
+
+void TutorialManager::newCorutine(Routine routine) {
+    tutorialCorutine_.stop();
+    tutorialCorutine_ = startRoutine(std::move(routine));
+}
+
+void TutorialManager::notifyButtonOK() {
+    Log::guarded([this] { notifyAction(TUTORIALACTION::OK); });
+}
+
+void TutorialManager::notifyButtonSKIP() {
+    if (!isRolling()) return;
+    if (state != TUTORIAL_PHASE::SURESKIP) {
+        prevstate_ = state;
+        okShownBefore_ = std::exchange(okShown_, true);
+        return setState(TUTORIAL_PHASE::SURESKIP);
+    }
+    okShown_ = okShownBefore_;
+    setState(prevstate_);
+    for (const TUTORIALACTION action : std::exchange(missed_, {}))
+        Log::guarded([&] { notifyAction(action); });
+}
+
+void TutorialManager::turnOffTutorial() {
+    const TUTORIAL_PHASE phase = state == TUTORIAL_PHASE::SURESKIP ? prevstate_ : state;
+    if (phase == TUTORIAL_PHASE::BASES_MOBILE) stopFlashingLabels();
+    if (phase == TUTORIAL_PHASE::CONVERSATION && duty().isRollingConversation()) resumeCall();
+
+    const bool wasSearch = searchTutorialEnabled;
+    end();
+    if (!wasSearch) {
+        Preferences::showTutorial = false;
+        Engine::prefs().setSwitch("showTutorial", false);
+        return;
+    }
+    Preferences::searchTutorialCompleted = true;
+    Engine::prefs().setSwitch("searchTutorialCompleted", true);
+    // A copy: destroying a marker takes it out of the live list.
+    for (const auto& marker : std::vector(duty().reportList)) {
+        if (marker->reportInstance->isKind("marker"))
+            duty().destroyReportWithoutStats(marker->reportInstance);
+    }
+}
+
+// The first duty
+
+void TutorialManager::startTutorial() {
+    tutorialBegan = true;
+    begin(TUTORIAL_PHASE::PREPARE);
+}
+
+void TutorialManager::flashLabels() {
+    newCorutine(tutorialObjects());
+}
+
+void TutorialManager::stopFlashingLabels() {
+    tutorialCorutine_.stop();
+    if (!duty().allDisplayed) duty().showAll();
+}
+
+void TutorialManager::scheduleIncident() {
+    Log::warning("Tutorial report corutine");
+    newCorutine(tutorialReport());
+}
+
+void TutorialManager::scheduleCall() {
+    newCorutine(newcall());
+}
+
+void TutorialManager::pauseCall() {
+    duty().SetTimeSpeedMx(GameSpeed::kPaused, false);
+}
+
+void TutorialManager::resumeCall() {
+    if (duty().timeSpeed == GameSpeed::kPaused) duty().SetTimeSpeedMx(GameSpeed::kSlow, false);
+}
+
+void TutorialManager::graduate() {
+    turnOffTutorial();
+    AchievementManager::unlockAchievement("achiv_field");
+}
+
+Routine TutorialManager::tutorialObjects() {
+    while (true) {
+        duty().showAll();
+        co_await Engine::seconds(kFlashInterval);
+    }
+}
+
+Routine TutorialManager::tutorialReport() {
+    co_await Engine::seconds(kIncidentDelay);
+    notifyAction(TUTORIALACTION::NEWREPORT);
+    // Ignoring does nothing this early in the lesson, so it is not offered.
+    if (const auto report = duty().addReportByID(kLessonIncident)) report->ignorable = false;
+    Log::warning("Tutorial report added");
+}
+
+Routine TutorialManager::newcall() {
+    co_await Engine::seconds(kCallDelay);
+    if (auto call = duty().levelData->scenarioConversations->loadConversationByID(kLessonCall)) {
+        call->incident()->ignorable = false;
+        duty().newCallButton.newCall(std::move(call));
+    }
+}
+
+// The first search
+
+bool TutorialManager::canStartSearchTutorial() const {
+    if (Preferences::searchTutorialCompleted || tutorialBegan) return false;
+    const LevelData& game = *duty().levelData;
+    const bool isFirstDuty = game.globalStatistics.dutiesDone == 0;
+    if (!LevelData::isCareer || LevelData::careerMode == CareerModes::SINGLECITY) return !isFirstDuty;
+    return game.cityId == kSearchCity && isFirstDuty;
+}
+
+void TutorialManager::startSearchTutorial() {
+    begin(TUTORIAL_PHASE::START_SEARCH);
+    const auto report = duty().reportGenerator->newReportByID(kLessonSearch);
+    report->timeLeftToReact = duty().timeLeft;
+    const Ref<ReportBase> marker = duty().addReportAtRandomPlace(report);
+    marker->reportInstance->timeLeftToReact = duty().timeLeft;
+    duty().selectSearch(marker);
+    SearchElement::of(*marker->reportInstance->eventScene)->work = kEndlessSearchWork;
+    searchTutorialEnabled = true;
+}
+
+void TutorialManager::openSearchWindow() {
+    const Ref<ReportBase> marker = duty().activeSearchRep;
+    if (!marker) return;
+    marker->showPanel();
+    duty().removeFromQueue(*marker->reportInstance);
+    duty().DisplayedReport = marker->reportInstance;
+}
+
+void TutorialManager::adoptSelectedUnit() {
+    unitToSearch = duty().SelectedPoliceTeam;
+}
+
+}  // namespace Tovrane

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <vector>
+
+#include "core/duty/screens/tutorial.hpp"
+#include "core/foundation/singleton.hpp"
+
+namespace Tovrane {
+
+/// Guides the player through a first duty and, separately, through a first sector search. Both lessons are
+/// one state machine, moved on by the actions that the rules report.
+class TutorialManager : public QObject, public Singleton<TutorialManager>, public Tutorial {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene creates it")
+    Q_PROPERTY(bool panelShown MEMBER panelShown_ NOTIFY changed)
+    Q_PROPERTY(bool okShown MEMBER okShown_ NOTIFY changed)
+    Q_PROPERTY(QString phase READ phaseName NOTIFY changed)
+
+public:
+    void notifyAction(TUTORIALACTION action) override;
+    void startTutorial() override;
+    void turnOffTutorial() override;
+    bool canStartSearchTutorial() const override;
+    void startSearchTutorial() override;
+    void hidePanel() override;
+
+    Q_INVOKABLE void notifyButtonOK();
+    /// Asks whether to skip, or answers that question with no.
+    Q_INVOKABLE void notifyButtonSKIP();
+
+    /// As it stands in the keys of the texts and the names of the voice clips.
+    QString phaseName() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    /// One row of the state machine.
+    struct Transition;
+    static const Transition* findTransition(TUTORIAL_PHASE phase, TUTORIALACTION action);
+
+    void InitializeSingleton() override;
+    void update() override;
+
+    void follow(const Transition& transition);
+    void setState(TUTORIAL_PHASE phase);
+    void begin(TUTORIAL_PHASE phase);
+    void end();
+    void newCorutine(Routine routine);
+
+    void flashLabels();
+    void stopFlashingLabels();
+    void scheduleIncident();
+    void scheduleCall();
+    void pauseCall();
+    void resumeCall();
+    void graduate();
+    void openSearchWindow();
+    void adoptSelectedUnit();
+
+    Routine tutorialObjects();
+    Routine tutorialReport();
+    Routine newcall();
+
+    bool panelShown_ = false;
+    bool okShown_ = false;
+    Engine::RoutineHandle tutorialCorutine_;
+
+    /// Where a "no" to the skip question returns to.
+    TUTORIAL_PHASE prevstate_ = TUTORIAL_PHASE::OFF;
+    bool okShownBefore_ = false;
+    /// What happened while that question stood.
+    std::vector<TUTORIALACTION> missed_;
+};
+
+}  // namespace Tovrane

@@ -1,0 +1,196 @@
+#include "citymap/view/camera_work.hpp"
+#include "core/services/wendrax_manager.hpp"
+#include "field/units/police_base.hpp"
+#include "gameui/management_fixture.hpp"
+#include "incidents/calls/conversation.hpp"
+#include "incidents/report_base.hpp"
+#include "incidents/report_instance.hpp"
+#include "incidents/search/search_area.hpp"
+#include "screen_support/test_window.hpp"
+
+namespace Tovrane::Testing {
+namespace {
+
+using enum TUTORIAL_PHASE;
+
+class TutorialTest : public ManagementFixture, public testing::WithParamInterface<QSize> {
+protected:
+    TutorialTest() { window.pointer = GetParam() == kPortrait ? Pointer::Finger : Pointer::Mouse; }
+
+    static GameManager& duty() { return *GameManager::instance; }
+    static TutorialManager& lesson() { return *TutorialManager::instance; }
+    static ReportBase& marker() { return *duty().incidentRows.at(0).related; }
+
+    /// Waits for the phase, which must then be on the screen with a text of its own.
+    void reach(TUTORIAL_PHASE phase) {
+        if (!window.runUntil([&] { return lesson().state == phase; }, 120)) {
+            window.savePicture("tutorial-stuck");
+            throw std::runtime_error("Stuck in " + lesson().phaseName().toStdString());
+        }
+        window.settle();
+        const std::string name = lesson().phaseName().toStdString();
+        EXPECT_EQ(window.text("tutorial.text"), WendraxManager::Get("tutorial." + name));
+        window.savePicture("tutorial-" + name);
+    }
+
+    void clickWhenShown(const QString& name) {
+        if (!window.runUntil([&] { return window.isShown(name); }, 120)) window.savePicture("tutorial-stuck");
+        window.settle();
+        window.click(name);
+    }
+
+    void confirm(std::initializer_list<TUTORIAL_PHASE> phases) {
+        for (const TUTORIAL_PHASE phase : phases) {
+            reach(phase);
+            window.click("tutorial.ok");
+        }
+    }
+
+    /// Brings a place to a part of the window that no panel covers.
+    QPoint bringIntoView(Vec2 place) {
+        CameraWork& camera = *CameraWork::instance;
+        camera.gotoTarget = false;
+        camera.setPosition(place);
+        window.settle();
+        const QSize size = GetParam();
+        const Vec2 offset =
+            (place - camera.position()) * (size.height() / (2 * camera.zoom.orthographicSize()));
+        return QPointF(size.width() / 2. + offset.x, size.height() / 2. - offset.y).toPoint();
+    }
+
+    void select(std::size_t unit) {
+        bringIntoView(duty().policeList.at(unit)->position());
+        window.click(QString("mapUnit%1").arg(unit + 1));
+    }
+
+    void sendToMarker() {
+        bringIntoView(marker().position());
+        window.doubleClick("mapIncident");
+    }
+
+    /// Asks to skip, waits, turns the window both ways, and goes on after all.
+    void hesitate(float seconds) {
+        window.click("tutorial.skip");
+        EXPECT_EQ(window.text("tutorial.skip"), "NO!");
+        window.resize(GetParam().transposed());
+        window.runFor(seconds);
+        window.resize(GetParam());
+        window.click("tutorial.skip");
+    }
+
+    void playUntilTheIncident() {
+        openGame(/*withTutorial=*/true);
+        confirm({START, INFO_1});
+        reach(INFO_2);
+        EXPECT_TRUE(window.isShown("tutorial.pointer"));
+        window.click("management.deploy");
+        reach(SELECT_MOBILE);
+        select(0);
+        reach(SEND_MOBILE);
+        window.doubleClick(bringIntoView(GridTown::crossing(12, 12)));
+        confirm({INFO_GO, BASES_MOBILE});
+        reach(DEPLOY_MOBILE);
+        EXPECT_TRUE(duty().allDisplayed);
+        window.click("duty.start");
+        reach(WAIT);
+        hesitate(4);  // the incident comes in meanwhile
+        reach(REPORT);
+    }
+
+    static std::size_t unitOf(std::string_view service) {
+        const auto& units = duty().policeList;
+        return std::ranges::find(units, service, [](const auto& unit) { return unit->squad->service(); }) -
+               units.begin();
+    }
+
+    TestWindow window{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(In, TutorialTest, testing::Values(kLandscape, kPortrait),
+                         [](const auto& info) { return info.param == kPortrait ? "Portrait" : "Landscape"; });
+
+TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
+    playUntilTheIncident();
+    window.click("duty.newReport");
+    EXPECT_FALSE(window.isShown("incident.ignore"));
+    window.click("incident.wait");
+    reach(SENDUNIT_MOBILE);
+    duty().policeList.at(unitOf("fire"))->GoToReport(marker());
+    reach(SENTWRONG);
+    select(0);
+    sendToMarker();
+    reach(SENTOK);
+    confirm({SHOWONSITE, SHOWONSITE2_MOBILE});
+    if (window.isShown("incident.close")) window.click("incident.close");
+
+    reach(CALL);
+    ASSERT_TRUE(window.runUntil([&] { return wasLogged("Call Failed to answer"); }));
+    clickWhenShown("duty.answer");
+    reach(CONVERSATION);
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kPaused);
+    window.click("tutorial.ok");
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
+    for (const char* answer : {"answer_where", "answer_how", "answer_keep"}) {
+        clickWhenShown(answer);
+    }
+    clickWhenShown("incident.wait");
+    reach(DECISION);
+    duty().policeList.at(0)->GoToReport(*duty().reportList.back());
+    confirm({CARRYON});
+
+    EXPECT_FALSE(lesson().isRolling() || window.isShown("tutorial"));
+    EXPECT_FALSE(Engine::prefs().getSwitch("showTutorial", true));
+    EXPECT_TRUE(window.isShown("achievementNotice"));
+}
+
+TEST_P(TutorialTest, APlayerWhoIgnoresTheTextsIsNotLeftBehindAndCanSkipInACall) {
+    playUntilTheIncident();
+    duty().policeList.at(0)->GoToReport(marker());
+    duty().chooseTimeSpeed(GameSpeed::kFastest);
+    clickWhenShown("duty.answer");
+    reach(CONVERSATION);
+    window.click("tutorial.skip");
+    confirm({SURESKIP});
+    EXPECT_FALSE(lesson().isRolling() || Preferences::showTutorial);
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
+}
+
+TEST_P(TutorialTest, TheSecondDutyTeachesTheSearch) {
+    openGame();
+    game().globalStatistics.dutiesDone = 1;
+    clickWhenShown("management.deploy");
+    clickWhenShown("duty.start");
+    confirm({START_SEARCH});
+    reach(SEND_UNIT_TO_MARKER);
+    const Ref<ReportBase> search = &marker();
+    duty().chooseTimeSpeed(GameSpeed::kFastest);
+    duty().policeList.at(0)->GoToReport(*search);
+    confirm({AUTO_SEARCH, MANUAL_SEARCH});
+    window.click("incident.close");
+    reach(SELECT_UNIT_TO_SEARCH);
+    select(1);
+    reach(SEND_UNIT_TO_SEARCH);
+
+    const auto nextSector = [&] {
+        return (*std::ranges::find_if(search->searchCells, [](const auto& cell) { return cell->isActive(); }))
+            ->position();
+    };
+    window.doubleClick(bringIntoView(nextSector()));
+    confirm({STAY});
+    ASSERT_TRUE(window.runUntil([] { return lesson().state == NOTFOUND; }));
+    duty().policeList.at(1)->GoToPoint(nextSector());
+    confirm({FOUND});
+    EXPECT_FALSE(lesson().isRolling());
+    EXPECT_TRUE(Engine::prefs().getSwitch("searchTutorialCompleted"));
+}
+
+TEST_P(TutorialTest, ALessonEndsWithItsDutyAndComesBackNextTime) {
+    playUntilTheIncident();
+    duty().endDuty();
+    window.settle();
+    EXPECT_TRUE(lesson().canStartDeployment());
+    EXPECT_TRUE(Preferences::showTutorial);
+}
+
+}  // namespace
+}  // namespace Tovrane::Testing
