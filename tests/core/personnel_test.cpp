@@ -180,8 +180,8 @@ TEST_F(PersonnelTest, TooltipsSayWhatMattersInTheirSituation) {
     EXPECT_THAT(member->equipment1->getTooltip(),
                 StartsWith("Stun Gun\n\nDamage: 5\nRate of fire: 20/s\n\n"));
     EXPECT_THAT(member->equipment2->getTooltip(), Not(HasSubstr("Damage:")));
-    EXPECT_THAT(squadOf("ve_medtrans", 1)->vehicles[0]->getTooltip(), HasSubstr("passengers: 4"));
-    EXPECT_THAT(squadOf("ve_polvan", 1)->vehicles[0]->getTooltip(), HasSubstr("passengers: 5"));
+    EXPECT_THAT(squadOf("ve_medtrans", 1)->vehicles[0]->getTooltip(), HasSubstr("Seats: 4"));
+    EXPECT_THAT(squadOf("ve_polvan", 1)->vehicles[0]->getTooltip(), HasSubstr("Seats: 5"));
 }
 
 TEST(StatisticsTest, EfficiencyRoundsHalvesToEvenAndIsNeverNegative) {
