@@ -47,6 +47,16 @@ TEST_F(SettingsTest, TheFirstLanguageIsTheDevices) {
     }
 }
 
+TEST_F(SettingsTest, ADeviceWhoseLanguageIsNotShippedGetsEnglish) {
+    options.deviceLocale = "de_DE";
+    options.paths.assets = home.path() / "english-only";
+    Files::write(options.paths.assets / "Languages" / "en-US.txt", R"({"greeting": "Hello"})");
+    relaunch();
+    Engine::scene().create<PreferencesEdit>();
+    EXPECT_EQ(Texts::CurrentLocSet(), "en-US");
+    EXPECT_EQ(Texts::Get("greeting"), "Hello");
+}
+
 TEST_F(SettingsTest, SavedSettingsComeBackInTheNextRun) {
     createServices();
     EXPECT_EQ(Preferences::cityID, "150921582");

@@ -4,11 +4,14 @@
 #include <array>
 
 #include "core/services/wendrax_manager.hpp"
+#include "engine/files.hpp"
 #include "engine/runtime.hpp"
 #include "engine/text.hpp"
 
 namespace Tovrane {
 namespace {
+
+constexpr const char* kEnglish = "en-US";
 
 /// A game-wide switch and its editable copy.
 struct CopiedSwitch {
@@ -52,6 +55,12 @@ bool isTraditionalChinese(std::string_view locale) {
                                [&](const char* mark) { return Text::contains(locale, mark); });
 }
 
+/// The device's language if the game has it: without a file, every text would read as an unset key.
+std::string firstLanguage() {
+    const std::string code = PreferencesEdit::getLangCode();
+    return Files::exists(WendraxManager::languageFile(code)) ? code : kEnglish;
+}
+
 }  // namespace
 
 void PreferencesEdit::loadPreferences() {
@@ -74,7 +83,7 @@ void PreferencesEdit::loadPreferences() {
     muteOperator = store.getSwitch("muteOperator");
     gameVersion = store.getString("gameVersion", "6.08.19and");
 
-    language = store.getString("language", getLangCode());
+    language = store.getString("language", firstLanguage());
     WendraxManager::setCurrentLocSet(language);
 
     Engine::clock().targetFrameRate = store.getInt("targetFrameRate", 30);
@@ -110,7 +119,7 @@ std::string PreferencesEdit::getLangCode() {
     for (const auto& [deviceLanguage, code] : kDeviceLanguages) {
         if (deviceLanguage == spoken && !isTraditionalChinese(locale)) return std::string(code);
     }
-    return "en-US";
+    return kEnglish;
 }
 
 void PreferencesEdit::getNonResetable() {
