@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QUrl>
+#include <span>
 
 namespace Tovrane {
 namespace {
@@ -42,14 +43,17 @@ void applyTint(QImage& image, const QColor& tint) {
     painter.fillRect(image.rect(), tint);
 }
 
+/// By hand, since a painter's multiply mode lets the shade itself show through translucent pixels.
 void multiply(QImage& image, const QColor& shade) {
+    constexpr int kFull = 255;
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const QImage outline = image;
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.fillRect(image.rect(), shade);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, outline);
+    const QRgb by = shade.rgb();
+    for (int row = 0; row < image.height(); ++row) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(row)), image.width())) {
+            pixel = qRgba(qRed(pixel) * qRed(by) / kFull, qGreen(pixel) * qGreen(by) / kFull,
+                          qBlue(pixel) * qBlue(by) / kFull, qAlpha(pixel));
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,19 @@ TEST_F(Pictures, APictogramIsDrawnAtTheAskedSizeInItsTint) {
     EXPECT_TRUE(request("plain", "Ui/no such thing").isNull());
 }
 
+TEST_F(Pictures, AShadeNeverLightensTranslucentLines) {
+    QImage lines(2, 1, QImage::Format_ARGB32);
+    lines.setPixelColor(0, 0, Qt::white);
+    lines.setPixelColor(1, 0, QColor(0, 0, 0, 100));
+    const auto file = options.paths.persistent / "lines.png";
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(lines.save(toQt(file.string())));
+
+    const QImage shaded = request("plain", file.string() + "*ffe0c0");
+    EXPECT_EQ(shaded.pixelColor(0, 0), QColor("#ffe0c0"));
+    EXPECT_EQ(shaded.pixelColor(1, 0), QColor(0, 0, 0, 100));
+}
+
 TEST_F(Pictures, FilesAreReadOnlyFromTheGamesFolders) {
     QImage red(8, 4, QImage::Format_RGB32);
     red.fill(Qt::red);
