@@ -19,9 +19,12 @@ struct BundleDLC {
     bool holds(const std::string& asset) const { return isLoaded() && assetBundle->contains(asset); }
 };
 
-/// Holds the content packs and finds assets in them, in Ostmere first.
+/// Loads, downloads and holds the content packs and finds assets in them, in Ostmere first.
 class AssetDLCManager : public AppSingleton<AssetDLCManager> {
 public:
+    /// Downloads a pack that is not stored or not intact. One that fails does not hold up the other.
+    Routine loadAll();
+
     bool isAssetExist(const std::string& asset) const { return holderOf(asset) != nullptr; }
 
     /// None when no pack holds the asset, or when it is of another kind.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/foundation/singleton.hpp"
+#include "engine/signal.hpp"
+
+namespace Tovrane {
+
+/// Brings into place what every game needs: the call voices, the packs, the player profile and the default
+/// city, in that order. It stands still while the sign-in has failed, and starts again after a retry.
+class ExternalAssetsManager : public Singleton<ExternalAssetsManager> {
+public:
+    /// Does nothing while a load runs.
+    void load();
+    void tryLoadAgain();
+    bool IsOnLoad() const { return load_.isRunning(); }
+
+    /// The packs and the profile are as complete as they will get.
+    Engine::Signal<> profileLoaded;
+    /// The default city has been looked for, and downloaded if need be.
+    Engine::Signal<> mapsLoaded;
+
+private:
+    void InitializeSingleton() override;
+
+    Routine getRequiredContentCoroutine();
+    static Routine getCallsAudio();
+    static Routine getMaps();
+    /// Tells the player when it is false.
+    static bool checkNetworkReachability(std::string_view server);
+    static void turnOffLoader();
+
+    Engine::RoutineHandle load_;
+};
+
+/// Adds the content loaders to a scene that has the services, the achievement manager and the map downloader.
+/// The first time in a run, that starts the content load.
+void createContentLoaders();
+
+}  // namespace Tovrane
