@@ -7,12 +7,14 @@
 #include "core/services/tip_manager.hpp"
 #include "engine/runtime.hpp"
 #include "gameui/game_scene_controller.hpp"
+#include "shell/console/console_manager.hpp"
 #include "shell/default_city_loader.hpp"
+#include "shell/launcher/launcher.hpp"
 
 namespace Tovrane {
 namespace {
 
-void buildStartScene() {
+void buildLoadingScene() {
     Engine::Scene& scene = Engine::scene();
     scene.create<PreferencesEdit>();
     scene.create<PopUpManager>();
@@ -24,9 +26,14 @@ void buildStartScene() {
 }  // namespace
 
 void openFirstScene() {
-    Engine::scene().define("Game", buildGameScene);
+    Engine::scene().define("Game", [] {
+        buildGameScene();
+        Engine::scene().create<MapDownloader>();
+        Engine::scene().create<ConsoleManager>();
+    });
+    Engine::scene().define(Launcher::kScene, buildLauncherScene);
     Engine::scene().define("Menu", [] { Engine::runtime().quit(); });
-    Engine::scene().define("Start", buildStartScene);
+    Engine::scene().define("Start", buildLoadingScene);
     openBuiltArchives();
     Engine::scene().load("Start");
 }

@@ -58,6 +58,10 @@ Rectangle {
             anchors.fill: parent
             controller: root.controller.popUp
         }
+        ConsolePanel {
+            anchors.fill: parent
+            controller: root.controller.devConsole
+        }
         TooltipLayer {
             anchors.fill: parent
         }

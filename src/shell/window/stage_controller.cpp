@@ -15,6 +15,7 @@ StageController::StageController() {
 void StageController::refresh() {
     popUp_.refresh();
     loading_.refresh();
+    console_.refresh();
 }
 
 void StageController::add(SceneView& view) {

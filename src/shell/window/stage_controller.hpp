@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
+#include "shell/console/console_controller.hpp"
 #include "shell/overlay/loading_controller.hpp"
 #include "shell/overlay/pop_up_controller.hpp"
 #include "widgets/keyed_list_model.hpp"
@@ -10,7 +11,8 @@
 
 namespace Tovrane {
 
-/// What the window shows whatever the scene: its views, and over them the loader, the tip and the popup.
+/// What the window shows whatever the scene: its views, and over them the loader, the tip, the popup and
+/// the console.
 class StageController : public QObject, public Engine::Trackable {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +20,7 @@ class StageController : public QObject, public Engine::Trackable {
     Q_PROPERTY(Tovrane::KeyedListModel* views READ views CONSTANT)
     Q_PROPERTY(Tovrane::PopUpController* popUp READ popUp CONSTANT)
     Q_PROPERTY(Tovrane::LoadingController* loading READ loading CONSTANT)
+    Q_PROPERTY(Tovrane::ConsoleController* devConsole READ devConsole CONSTANT)
     Q_PROPERTY(bool portrait MEMBER portrait_ NOTIFY portraitChanged)
 
 public:
@@ -28,6 +31,7 @@ public:
     KeyedListModel* views() { return &views_; }
     PopUpController* popUp() { return &popUp_; }
     LoadingController* loading() { return &loading_; }
+    ConsoleController* devConsole() { return &console_; }
 
 Q_SIGNALS:
     void portraitChanged();
@@ -39,6 +43,7 @@ private:
     KeyedListModel views_{"view"};
     PopUpController popUp_;
     LoadingController loading_;
+    ConsoleController console_;
     int nextViewKey_ = 0;
     bool portrait_ = false;
 };

@@ -21,6 +21,7 @@ QtObject {
     readonly property color tile: "#2a3644"
     readonly property color outline: "#3a4a5d"
     readonly property color clear: "transparent"
+    readonly property color cinema: "black"
     readonly property color scrim: "#cc05080c"
 
     readonly property color text: "#e8eef5"
@@ -79,6 +80,9 @@ QtObject {
     readonly property int cardWidth: 260
     readonly property int stockWidth: 394
     readonly property int tooltipWidth: 280
+    readonly property int consoleWidth: 860
+    readonly property size bannerSize: Qt.size(322, 150.5)
+    readonly property size bannerZoom: Qt.size(1.09, 1.19)
     readonly property int dialogWidth: 460
     readonly property int wideDialogWidth: 620
     readonly property int incidentWindowWidth: 372
