@@ -191,8 +191,7 @@ void ReportInstance::detachAllAsigned(const std::string& v) {
         if (!unit || !unit->behaviour.isUnderWay()) continue;
         unit->behaviour.statePatrol.setActive();
         unit->tellOnRadio(v);
-        if (unit->squad->vehicleType().id == "ve_fireplane")
-            GameManager::instance->takeBackReinforcement(unit);
+        if (unit->isFirePlane()) GameManager::instance->takeBackReinforcement(unit);
     }
 }
 

@@ -111,6 +111,29 @@ TEST_F(EventSceneTest, ABombKillsOnlyOnceAndRevivesNobody) {
     EXPECT_EQ(LevelData::require().statistics.death, 1);
 }
 
+TEST_F(EventSceneTest, ADutyThatEndsOverASquadLeavesItsMembersNoLinkToTheScene) {
+    addTechnicalJob("wreck", "work=500");
+    const auto crew = addCrew("fire", 1);
+    bringOnSite(crew);
+    runGame(2);
+    const auto member = crewOf(crew, 0).shared_from_this();
+    ASSERT_TRUE(member->getBehavior()->workTarget);
+    settle();
+    EXPECT_FALSE(member->getBehavior()->workTarget);
+    EXPECT_EQ(member->getBehavior()->scene, nullptr);
+}
+
+TEST_F(EventSceneTest, ASceneFinishedByAPatientsDepartureIsClosedByTheNextSquad) {
+    addTechnicalJob("wreck", "work=500");
+    addCasualty("driver", "hpchange=-0.1")->actionOnEnd = "wreck.isactive=false";
+    const auto ambulance = addCrew("medical", 1);
+    bringOnSite(ambulance);
+    ASSERT_TRUE(runUntil([&] { return ambulance->hasCargo(); }, 100));
+    ASSERT_TRUE(scene->isResolved());
+    addCrew("fire", 1)->GoToReport(*incident->marker());
+    EXPECT_TRUE(runUntil([&] { return incident->wayResolved == ResolveType::RESOLVED; }, 200));
+}
+
 TEST_F(EventSceneTest, AFightDrawsInEverySquadAndTheReadySuspects) {
     const auto starter = addSuspect("starter", "");
     const auto hothead = addSuspect("hothead", "");

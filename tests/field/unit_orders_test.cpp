@@ -165,6 +165,37 @@ TEST_F(UnitOrders, PoliceStopARunnerOnTheRoadAndFromTheAir) {
     }
 }
 
+TEST_F(UnitOrders, APursuerArrivesWheneverSomebodyElseStopsTheRunner) {
+    for (int tenths = 5; tenths < 100; tenths += 3) {
+        SCOPED_TRACE(tenths);
+        const auto ambulance = addUnit("ve_medvan", crossing(4, 5));
+        const auto thief = addIncident(runner(150), crossing(5, 5));
+        ReportBase& marker = *thief->marker();
+        step(5);
+        ambulance->Follower()->maxSpeed = ambulance->Follower()->acceleration = 20;
+        ambulance->GoToReport(marker);
+        runGame(static_cast<float>(tenths) / 10);
+        marker.follower.Abort();
+        marker.behaviour.startResolving();
+        ASSERT_TRUE(reaches(ambulance, "ONSITE", 20));
+        thief->ReactionIgnore();
+    }
+}
+
+TEST_F(UnitOrders, AFirePlaneLeavesTheMapWhenItsIncidentGoes) {
+    addUnit("ve_firetruck", crossing(2, 2));
+    for (const char* state : {"ONWAY", "ONSITE"}) {
+        SCOPED_TRACE(state);
+        const auto plane = addUnit("ve_fireplane", crossing(8, 8));
+        const auto job = addIncident(endlessJob(), crossing(12, 12));
+        plane->GoToReport(*job->marker());
+        ASSERT_TRUE(reaches(plane, state));
+        job->ReactionIgnore();
+        EXPECT_TRUE(runUntil([&] { return !plane; }, 300));
+        EXPECT_EQ(duty().policeList.size(), 1);
+    }
+}
+
 TEST_F(UnitOrders, AnAmbulanceCannotStopARunner) {
     const auto ambulance = addUnit("ve_medheli", crossing(12, 12));
     const auto thief = addIncident(runner(100), crossing(13, 13));

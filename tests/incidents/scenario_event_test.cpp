@@ -402,6 +402,24 @@ TEST_F(ScenarioEventTest, TheFirstSquadStuckInSnowPausesTheGameOnceAndHasToDigIt
     EXPECT_TRUE(playUntil([&] { return stuck->wayResolved == ResolveType::RESOLVED; }));
 }
 
+TEST_F(ScenarioEventTest, TheSnowNoticeWaitsForTheQuitDialog) {
+    Preferences::showStuckInSnowPopUp = true;
+    for (const char* vehicle : {"ve_polcar", "ve_medvan", "ve_firetruck"}) addSquad(vehicle);
+    schedule("event_blizzard", 0);
+    startDuty();
+    for (const auto& unit : duty().policeList)
+        unit->GoToPoint(crossing(32, unit->position().y < 100 ? 32 : 0));
+    ASSERT_TRUE(playUntil([] { return duty().timeSpeed == 0; }));
+    duty().QuitDuty();
+    step(300);
+    PopUpManager& box = *PopUpManager::instance;
+    box.press(PopUpManager::Button::Cancel);
+    ASSERT_TRUE(runUntil([&] { return box.alertPanel; }, 1));
+    box.press(PopUpManager::Button::Confirm);
+    EXPECT_FALSE(duty().gamePaused);
+    EXPECT_EQ(duty().timeSpeed, 1);
+}
+
 TEST_F(ScenarioEventTest, ADailyRoutinesBlizzardIsFilledUpWithRegularCalls) {
     writeEventCalls();
     LevelData::careerMode = CareerModes::DAILYROUTINE;

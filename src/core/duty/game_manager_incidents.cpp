@@ -112,6 +112,8 @@ void GameManager::discardWindow(ReportInstance& report) {
             call->actionHangup();
         hideDisplayed();
     }
+    // Locating the caller ends in the window too.
+    std::erase(unlocalizedCalls, report.conversation);
     if (const auto window = std::exchange(report.reportWindow, nullptr)) takeOffMap(*window);
 }
 

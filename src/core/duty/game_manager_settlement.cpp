@@ -7,6 +7,9 @@
 #include "core/duty/screens/tutorial.hpp"
 #include "core/duty/settlement.hpp"
 #include "core/model/level_data.hpp"
+#include "core/model/police_squad.hpp"
+#include "core/model/team_member.hpp"
+#include "field/scene/member_behavior.hpp"
 #include "field/units/police_base.hpp"
 #include "field/units/radio_controller_new.hpp"
 #include "incidents/calls/scenario_conversations.hpp"
@@ -60,6 +63,10 @@ Routine GameManager::endDutyCtn() {
 }
 
 void GameManager::ClearAll() {
+    // An event can end the duty with squads on site, and their members outlive the scenes.
+    for (const auto& unit : policeList) {
+        for (const auto& member : unit->squad->members) member->getBehavior()->leaveReport();
+    }
     for (const auto& marker : std::vector(reportList)) DestroyReportBase(marker);
     if (const auto report = DisplayedReport) discardWindow(*report);
     for (const auto& window : std::exchange(windows_, {})) {

@@ -103,6 +103,7 @@ void GameManager::takeBackReinforcement(Ref<PoliceBase> p) {
 
 void GameManager::removeReinforcement(Ref<PoliceBase> p) {
     std::erase(policeList, p);
+    p->behaviour.removeAssignation();
     p->behaviour.stateOff.setActive();
     takeOffMap(*p);
     checkIfEndDuty();

@@ -34,7 +34,8 @@ void TeamMember::makeInjuried() {
     constexpr float kSlowestBleeding = -0.05f;
 
     const auto self = shared_from_this();
-    if (assignedTo == nullptr || std::ranges::count(assignedTo->members, self) == 0) {
+    if (behavior_->scene == nullptr || assignedTo == nullptr ||
+        std::ranges::count(assignedTo->members, self) == 0) {
         Log::warning("Not assigned anymore - not doing");
         return;
     }

@@ -261,7 +261,7 @@ void EventCriminal::awaitTransportAtSearchedIncidents() {
     const std::string& typeName = scene->reportInstance->ofType->name;
     for (const auto& marker : GameManager::instance->reportList) {
         const ReportInstance& incident = *marker->reportInstance;
-        if (!incident.isKind("search") || incident.ofType->name != typeName) {
+        if (!incident.isKind(ReportKind::kSearch) || incident.ofType->name != typeName) {
             continue;
         }
         EventScene& searched = *incident.eventScene;

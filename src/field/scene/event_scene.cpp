@@ -74,7 +74,7 @@ bool EventScene::isOnSite(const TeamMember& member) const {
 }
 
 bool EventScene::isSearchMarker() const {
-    return reportInstance->isKind("marker");
+    return reportInstance->isKind(ReportKind::kMarker);
 }
 
 std::vector<std::shared_ptr<EventCriminal>> EventScene::getCriminals() const {
@@ -201,13 +201,11 @@ bool EventScene::isResolved() const {
 }
 
 void EventScene::resolve() {
-    if (!GameManager::instance->dutyMode || resolved) {
+    // With nobody there to take the credit, it stays open for the next squad to close.
+    if (!GameManager::instance->dutyMode || resolved || squadsOnSite.empty()) {
         return;
     }
     resolved = true;
-    if (squadsOnSite.empty()) {
-        return;
-    }
     const auto incident = reportInstance->shared_from_this();  // it is about to leave the map
     incident->addReportEntry(WendraxManager::Get("afterActionReport.successfully_resolved"));
     const Ref<PoliceBase> credited = squadsOnSite.front()->uiElement;
@@ -229,7 +227,7 @@ void EventScene::resolveMarker() {
     }
     removeElement(*search);
     for (const auto& squad : std::vector(squadsOnSite)) {
-        if (search->searchedReport) {
+        if (ReportBase::isOnMap(search->searchedReport)) {
             squad->uiElement->GoToReport(*search->searchedReport);
         }
     }

@@ -39,6 +39,7 @@ void MemberBehavior::initiate(EventScene& newScene) {
 void MemberBehavior::leaveReport() {
     state = MemberState::WAITING;
     workTarget.reset();
+    shootTarget.reset();
     if (!scene) {
         return;
     }
@@ -49,6 +50,7 @@ void MemberBehavior::leaveReport() {
     if (IOnSitePanel* panel = scene->onSitePanel()) {
         panel->removePoliceman(*member);
     }
+    scene = nullptr;
 }
 
 void MemberBehavior::iterate(float virtualTime) {
@@ -95,8 +97,10 @@ void MemberBehavior::startOn(EventElement& element) {
 }
 
 void MemberBehavior::work() {
+    // Finishing the work can take the member off the site.
+    EventScene& site = *scene;
     const auto target = workTarget;
-    if (!scene->holds(*target) || !target->isActive || target->isResolved()) {
+    if (!site.holds(*target) || !target->isActive || target->isResolved()) {
         state = MemberState::WAITING;
         workTarget.reset();
         return;
@@ -111,7 +115,7 @@ void MemberBehavior::work() {
     }
     Log::info("{} resolved!", target->getCode());
     member->addExperience(kExperiencePerElement);
-    scene->checkResolved(*member);
+    site.checkResolved(*member);
 }
 
 void MemberBehavior::fight(float virtualTime) {
@@ -172,6 +176,10 @@ void MemberBehavior::fightStartsBy(EventCriminal* suspect) {
 }
 
 void MemberBehavior::attackedBy(Fightable* shooter) {
+    // Somebody who is down can still be shot at, and must not take the fight into the next duty.
+    if (!scene) {
+        return;
+    }
     shootTarget = linkTo(dynamic_cast<EventPerson*>(shooter));
     state = MemberState::FIGHTING;
 }

@@ -50,7 +50,7 @@ public:
                      bool registerOnNews) const;
 
     TeamMember* member = nullptr;
-    /// Where the member was last put. Kept after leaving, but good only while that incident lasts.
+    /// None unless the member is on site.
     EventScene* scene = nullptr;
     std::shared_ptr<EventElement> workTarget;
     std::weak_ptr<EventPerson> shootTarget;

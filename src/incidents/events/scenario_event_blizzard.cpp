@@ -156,6 +156,8 @@ Routine ScenarioEventBlizzard::explainStuckInSnow(std::shared_ptr<ReportInstance
     co_await Engine::seconds(0.5f);
     if (marker) marker->showAndFollow();
     co_await Engine::seconds(1);
+    // Were the notice to replace the quit dialog, nothing would ever lift that dialog's pause.
+    while (duty().gamePaused) co_await Engine::nextFrame();
     const auto resume = [speed] { TurnOffStuckInSnowPopUp(speed); };
     PopUpManager::instance->displayPopUp(WendraxManager::Get("popup.message.stuckinsnow"), resume);
 }

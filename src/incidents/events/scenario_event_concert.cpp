@@ -7,6 +7,7 @@
 #include "field/scene/fire_job.hpp"
 #include "incidents/calls/conversation.hpp"
 #include "incidents/calls/event_call_variants.hpp"
+#include "incidents/events/running_duty.hpp"
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
@@ -81,7 +82,7 @@ void ScenarioEventConcert::generateOnDeploy() {
     if (!concertReport) return;
     if (!placeOnMiamisBayfront(*concertReport)) concertReport->setInCityCentre("park");
     setEventIcon(*concertReport, iconType::scenarioEvent);
-    if (IncidentRow* row = GameManager::instance->findIncidentRow(*concertReport)) row->showsTime = false;
+    if (IncidentRow* row = duty().findIncidentRow(*concertReport)) row->showsTime = false;
     concertReport->eventNeeds = {.police = true, .medical = true, .fire = true};
     ScenarioEventBehaviour::instance->effects.push_back({MapEffect::Kind::Festival, concertReport->marker()});
 }
@@ -130,7 +131,7 @@ Routine ScenarioEventConcert::timeline() {
     }
     co_await waitByGameplayTime(10);
     co_await playConversations(nullptr);
-    co_await waitByGameplayTime(GameManager::instance->timeLeft);
+    co_await waitByGameplayTime(duty().timeLeft);
     if (concertReport) removeEventReport(*concertReport);
 }
 

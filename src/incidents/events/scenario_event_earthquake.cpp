@@ -5,6 +5,7 @@
 #include "core/model/level_data.hpp"
 #include "engine/random.hpp"
 #include "incidents/calls/scenario_conversations.hpp"
+#include "incidents/events/running_duty.hpp"
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "incidents/reports_generator.hpp"
 
@@ -12,8 +13,7 @@ namespace Tovrane {
 namespace {
 
 void hastenNextIncident() {
-    GameManager& duty = *GameManager::instance;
-    duty.reportGenerator->timeToNextGeneration -= duty.getGameTimeDelta();
+    duty().reportGenerator->timeToNextGeneration -= duty().getGameTimeDelta();
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void ScenarioEventQuake::strike() {
     Log::warning("EARTHQUAKE!");
     ScenarioEventBehaviour::instance->playSound("Audio/earthquake2");
     CameraWork::instance->shake();
-    ReportsGenerator& generator = *GameManager::instance->reportGenerator;
+    ReportsGenerator& generator = *duty().reportGenerator;
     for (const auto& [id, type] : generator.reportTypes) {
         if (type->type == ReportKind::kFire) type->popularity *= kFireFactor;
         if (type->type == ReportKind::kEarthquake) type->popularity = kQuakePopularity;
@@ -43,7 +43,7 @@ Routine ScenarioEventQuake::reportDamage() const {
     constexpr int kIncidents = 5;
     co_await waitByGameplayTime(8);
     for (int reported = 0; reported < kIncidents; ++reported) {
-        GameManager::instance->addReportByID(Engine::random().pick(eventsTypes));
+        duty().addReportByID(Engine::random().pick(eventsTypes));
         co_await waitByGameplayTime(1);
     }
 }
@@ -57,7 +57,7 @@ void ScenarioEventSF::iterate() {
     constexpr int kSecondCall = 1;
     ScenarioConversations& calls = *LevelData::require().scenarioConversations;
     if (std::exchange(init_, false)) calls.timeToNextCall = kTimeToFirstCall;
-    if (roll && calls.lastCallIDx == kSecondCall && !GameManager::instance->isRollingConversation()) {
+    if (roll && calls.lastCallIDx == kSecondCall && !duty().isRollingConversation()) {
         ScenarioEvent::iterate();
     }
     if (!roll) hastenNextIncident();

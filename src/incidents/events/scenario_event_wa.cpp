@@ -5,6 +5,7 @@
 #include "field/scene/event_scene.hpp"
 #include "incidents/calls/conversation.hpp"
 #include "incidents/calls/talk_details_panel.hpp"
+#include "incidents/events/running_duty.hpp"
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
@@ -33,7 +34,7 @@ Routine ScenarioEventWA::timeline() {
     co_await waitByGameplayTime(6);
 
     Log::warning("FIRST CALL START!");
-    GameManager::instance->stopScheduledCalls();
+    duty().stopScheduledCalls();
     co_await openingThreat();
     co_await waitByGameplayTime(30);
 
@@ -71,7 +72,7 @@ Routine ScenarioEventWA::openingThreat() {
     const auto report = call->incident();
     if (wasLeftAlone(*report)) {
         reopen(*report);
-        GameManager::instance->createReportBase(report);
+        duty().createReportBase(report);
     } else if (const auto panel = report->talkPanel()) {
         panel->actionSetLocation();
     }
@@ -91,7 +92,7 @@ void ScenarioEventWA::detonate(const std::shared_ptr<ReportInstance>& report) {
     // A call that was never answered has no place yet.
     if (report->address.empty()) report->placeCaller();
     reopen(*report);
-    GameManager::instance->createReportBase(report);
+    duty().createReportBase(report);
     for (const char* id : {"bombt", "bomb"}) {
         if (const auto element = report->eventScene->getElement(id)) {
             element->setActive(false);

@@ -9,6 +9,8 @@
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
 
+#include <utility>
+
 namespace Tovrane {
 
 namespace {
@@ -32,14 +34,22 @@ void PoliceBehaviourStateOnway::setActive() {
 
 void PoliceBehaviourStateOnway::behave() {
     const auto* order = std::get_if<OrderGoToReport>(&controller_.currentOrder);
-    if (order == nullptr || !order->targetReport || !order->targetReport->behaviour.isOnRun()) {
+    if (order == nullptr || !order->targetReport) {
+        return;
+    }
+    ReportBase& runner = *order->targetReport;
+    const bool wasPursuing = std::exchange(pursuing_, runner.behaviour.isOnRun());
+    if (!pursuing_) {
+        // Somebody else has stopped it. The last route leads to where it was, and would end short of it.
+        if (wasPursuing) {
+            controller_.GoToReport(runner);
+        }
         return;
     }
     if (timeToChangeDir_ > 0.f) {
         timeToChangeDir_ -= GameManager::instance->getGameTimeDelta();
         return;
     }
-    ReportBase& runner = *order->targetReport;
     controller_.GoToReport(runner);
     timeToChangeDir_ =
         distance(unit().position(), runner.position()) > kFarDistance ? kRerouteWhenFar : kRerouteWhenNear;

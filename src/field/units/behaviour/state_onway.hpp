@@ -20,6 +20,8 @@ private:
 
     /// Game seconds until the route to a fleeing incident is searched again.
     float timeToChangeDir_ = 0.f;
+    /// The incident was fleeing at the last step.
+    bool pursuing_ = false;
 };
 
 /// Under way to an incident that has been fleeing.
