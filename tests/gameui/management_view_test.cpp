@@ -1,15 +1,8 @@
-#include "core/services/game_orientation.hpp"
 #include "gameui/management_fixture.hpp"
-#include "screen_support/test_window.hpp"
+#include "gameui/management_gestures.hpp"
 
 namespace Tovrane::Testing {
 namespace {
-
-struct Device {
-    const char* name;
-    QSize size;
-    Pointer pointer;
-};
 
 class ManagementView : public ManagementFixture, public testing::WithParamInterface<Device> {
 protected:
@@ -17,12 +10,6 @@ protected:
         window.pointer = GetParam().pointer;
         openGame();
         window.settle();
-    }
-
-    /// Upright, the stock is a page of its own.
-    void openStock(Stock::Panel panel) {
-        if (!GameOrientation::isLandscape()) window.click("management.page.1");
-        window.click("management.tab." + QString::number(static_cast<int>(panel)));
     }
 
     TestWindow window{GetParam().size};
@@ -35,18 +22,18 @@ TEST_P(ManagementView, ASquadIsBoughtHiredEquippedNamedAndSold) {
     window.click("management.newSquad");
     EXPECT_EQ(window.text("squad.1/subtitle"), "Empty squad");
 
-    openStock(Stock::Panel::Vehicles);
+    openStock(window, Stock::Panel::Vehicles);
     window.click("shop.ve_polcar/action");
     window.click("shop.ve_polcar/action");
     EXPECT_EQ(window.text("stock.ve_polcar/count"), "X2");
     window.drag("stock.ve_polcar/tag", "squad.1/vehicle");
     EXPECT_EQ(window.text("squad.1/subtitle"), "Needs a crew");
 
-    openStock(Stock::Panel::Staff);
+    openStock(window, Stock::Panel::Staff);
     window.drag("shop.0", "squad.1/seat.1");
     window.savePicture("management-hire");
     window.click("popUp.ok");
-    openStock(Stock::Panel::Equipment);
+    openStock(window, Stock::Panel::Equipment);
     window.drag("shop.e_pistol/tag", "squad.1/seat.1/item.1");
     window.click("popUp.ok");
 
@@ -74,7 +61,7 @@ TEST_P(ManagementView, ADragLightsItsTargetsAndScrollsToThem) {
     window.savePicture("management");
     for (const auto panel :
          {Stock::Panel::Vehicles, Stock::Panel::Equipment, Stock::Panel::Buildings, Stock::Panel::Staff}) {
-        openStock(panel);
+        openStock(window, panel);
         window.savePicture(fmt::format("management-stock-{}", static_cast<int>(panel)));
     }
 
@@ -95,7 +82,7 @@ TEST_P(ManagementView, AFilterHidesOneServiceUntilAFaultyCardMustBeSeen) {
     LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 1)->members.clear();
     LevelDataGenerator::generateRandomSquad(game(), "ve_medvan", 2);
     screen().fillScreen();
-    openStock(Stock::Panel::Vehicles);
+    openStock(window, Stock::Panel::Vehicles);
     window.click("management.filter.police");
     EXPECT_FALSE(window.isShown("squad.1") || window.isShown("shop.ve_polcar"));
     EXPECT_TRUE(window.isShown("squad.2") && window.isShown("shop.ve_medvan"));
@@ -108,7 +95,7 @@ TEST_P(ManagementView, AFilterHidesOneServiceUntilAFaultyCardMustBeSeen) {
 }
 
 TEST_P(ManagementView, TheBarAndThePlacementWindowWork) {
-    game().cash = 1'000'000;
+    game().cash = 2'000'000;
     window.click("management.answerCalls");
     EXPECT_FALSE(game().answerCalls);
     window.click("management.cash");
@@ -116,20 +103,23 @@ TEST_P(ManagementView, TheBarAndThePlacementWindowWork) {
     window.click("management.economy.close");
 
     const std::size_t buildings = game().infrastructure.size();
-    openStock(Stock::Panel::Buildings);
+    openStock(window, Stock::Panel::Buildings);
     window.click("shop.i_hospital/action");
     window.savePicture("management-placement");
     window.click("placement.auto");
     window.click("placement.return");
     EXPECT_EQ(game().infrastructure.size(), buildings + 1);
 
+    window.click("shop.i_hospital/action");
+    window.click("map");
+    window.click("placement.return");
+    EXPECT_EQ(game().infrastructure.size(), buildings + 2);
+
     window.click("management.deploy");
     EXPECT_TRUE(window.runUntil([&] { return !window.isShown("management"); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ManagementView,
-                         testing::Values(Device{"SidewaysByMouse", kLandscape, Pointer::Mouse},
-                                         Device{"UprightByTouch", kPortrait, Pointer::Finger}),
+INSTANTIATE_TEST_SUITE_P(, ManagementView, testing::ValuesIn(kDevices),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

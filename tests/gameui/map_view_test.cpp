@@ -7,6 +7,7 @@
 #include "citymap/road_script.hpp"
 #include "citymap/view/camera_work.hpp"
 #include "core/duty/screens/reinforcements.hpp"
+#include "core/model/police_squad.hpp"
 #include "core/services/preferences.hpp"
 #include "field/units/object_base.hpp"
 #include "incidents/reports_generator.hpp"
@@ -107,6 +108,14 @@ TEST_P(MapViewTest, AUnitDroppedOnABuildingDrivesThere) {
     const auto car = addCar();
     window.drag(window.centreOf("mapUnit1"), pixelOf(crossing(8, 8)) + QPoint(12, 12));
     EXPECT_LT(distance(goalOf(*car), crossing(8, 8)), 0.2f);
+}
+
+TEST_P(MapViewTest, EachOfTheUnitsParkedOnOneSpotCanBePicked) {
+    const Ref<PoliceBase> cars[]{addCar(), addCar(), addCar()};
+    for (const auto& car : cars) {
+        window.click("mapUnit" + QString::number(car->squad->squadNo));
+        EXPECT_EQ(duty().SelectedPoliceTeam, car);
+    }
 }
 
 TEST_P(MapViewTest, AUnitThatLeavesTheMapInMidDragEndsTheDrag) {

@@ -52,14 +52,20 @@ QString callSign(const PoliceSquad& squad) {
 
 QVariantMap forUnit(int key, const PoliceBase& unit) {
     const PoliceSquad& squad = *unit.squad;
+    // The fighting state lasts until the unit leaves the scene; only the siren tells that the fight is over.
+    const bool hasFought = unit.behaviour.behaviourState == &unit.behaviour.stateFighting;
+    const bool inDanger = hasFought && unit.visual.syrene == PoliceVisual::Syrene::Red;
+    const std::string state =
+        hasFought && !inDanger ? unit.behaviour.stateOnsite.getName() : unit.behaviour.getStateName();
+
     QVariantMap row = forVehicle(squad.vehicleType());
     row.insert({{"key", key},
                 {"no", squad.code.empty() ? QString::number(squad.squadNo) : toQt(squad.code)},
                 {"members", static_cast<int>(squad.members.size())},
                 {"places", toQt(unit.vehicleSeatsStatus())},
-                {"status", toQt(WendraxManager::Get("unitstatus." + unit.behaviour.getStateName()))},
+                {"status", toQt(WendraxManager::Get("unitstatus." + state))},
                 {"statusIcon", toQt(unit.visual.statusIcon())},
-                {"inDanger", unit.behaviour.behaviourState == &unit.behaviour.stateFighting},
+                {"inDanger", inDanger},
                 {"inService", unit.isActive()},
                 {"chosen", GameManager::instance->SelectedPoliceTeam == &unit},
                 {"hint", toQt(describeVehicle(squad.vehicleType()) + getSquadList(squad))}});

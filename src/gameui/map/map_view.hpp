@@ -111,8 +111,9 @@ private:
     KeyedListModel buildings_{"place", "name", "icon", "service"};
     KeyedListModel incidents_{"place",  "name",    "icon",   "services",   "front",
                               "opened", "waiting", "blinks", "orderBlinks"};
-    KeyedListModel units_{"place",    "name",         "number", "icon",  "service", "lift",       "front",
-                          "selected", "interactable", "status", "siren", "seats",   "seatsTaken", "speech"};
+    KeyedListModel units_{"place",  "name",  "number", "icon",       "service",
+                          "lift",   "slot",  "front",  "selected",   "interactable",
+                          "status", "siren", "seats",  "seatsTaken", "speech"};
     KeyedListModel effects_{"place", "kind"};
     KeyedListModel device_{"place"};
 };

@@ -4,6 +4,7 @@
 #include "core/model/infrastructure.hpp"
 #include "core/model/police_squad.hpp"
 #include "core/model/police_vehicle.hpp"
+#include "field/units/movement/base_follower.hpp"
 #include "field/units/object_base.hpp"
 #include "field/units/police_base.hpp"
 #include "gameui/map/map_keys.hpp"
@@ -117,8 +118,32 @@ QString sirenOf(const PoliceVisual& visual) {
     return {};
 }
 
+/// Units that are parked on one spot would hide one another, so they are drawn side by side.
+class Parking {
+public:
+    /// How many were parked there before this one.
+    int slotOf(PoliceBase& unit) {
+        if (unit.pinTag.height > 0 || unit.Follower()->routeLine()) return 0;
+        const auto spot = std::ranges::find_if(
+            spots_, [&](const Spot& taken) { return distance(taken.place, unit.position()) < kSameSpot; });
+        if (spot != spots_.end()) return spot->units++;
+        spots_.push_back({unit.position(), 1});
+        return 0;
+    }
+
+private:
+    static constexpr float kSameSpot = 1.5f;  // world units
+
+    struct Spot {
+        Vec2 place;
+        int units;
+    };
+    std::vector<Spot> spots_;
+};
+
 Rows unitRows(const GameManager& game) {
     Rows rows;
+    Parking parking;
     for (const auto& unit : game.policeList) {
         if (!unit || !unit->isActive()) continue;
         const PoliceVisual& visual = unit->visual;
@@ -129,6 +154,7 @@ Rows unitRows(const GameManager& game) {
                      {"icon", toQt(visual.icon)},
                      {"service", toQt(unit->squad->service())},
                      {"lift", unit->pinTag.height},
+                     {"slot", parking.slotOf(*unit)},
                      {"front", unit->pinTag.depth < 0},
                      {"selected", visual.isSelected},
                      {"interactable", unit->interactable},

@@ -15,6 +15,7 @@ Item {
         halfHeight: root.controller.halfHeight
         markerScale: root.controller.markerScale
         viewport: Qt.size(root.width, root.height)
+        horizon: Theme.portrait ? MapTheme.uprightHorizon : 0.5
         shake: MapTheme.shake * quake.strength * Math.sin(quake.strength * 24 * Math.PI)
     }
 

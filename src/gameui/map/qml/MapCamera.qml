@@ -6,12 +6,14 @@ QtObject {
     required property real halfHeight
     required property size viewport
     required property real markerScale
+    // How far down the viewport the centre is drawn, 0 to 1.
+    required property real horizon
     // A passing displacement, for the eye only.
     property real shake: 0
 
     // The length of one world unit, and where the world's (0, 0) lies.
     readonly property real unit: viewport.height / (2 * halfHeight)
-    readonly property point origin: Qt.point(viewport.width / 2 - centre.x * unit + shake, viewport.height / 2 + centre.y * unit + shake / 2)
+    readonly property point origin: Qt.point(viewport.width / 2 - centre.x * unit + shake, viewport.height * horizon + centre.y * unit + shake / 2)
 
     function toWorld(at: point): point {
         return Qt.point((at.x - origin.x) / unit, (origin.y - at.y) / unit);

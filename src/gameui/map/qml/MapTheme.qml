@@ -8,6 +8,7 @@ QtObject {
     readonly property int badge: 17
     readonly property int badgeIcon: 12
     readonly property int badgeFont: 11
+    readonly property int slotWidth: 42
     readonly property int seat: 7
     readonly property int pin: 38
     readonly property int pinIcon: 22
@@ -18,6 +19,8 @@ QtObject {
     readonly property int bubbleWidth: 190
     readonly property real routeWidth: 3.5
     readonly property int shake: 10
+    // Upright, sheets cover the lower half, and what the camera follows must stay above them.
+    readonly property real uprightHorizon: 0.37
 
     // A unit on site is lifted by 4, the next by 7.5, and so on: that must clear the pin, then one another.
     readonly property real liftPerUnit: 10.6

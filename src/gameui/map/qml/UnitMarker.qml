@@ -11,6 +11,8 @@ MapMarker {
     required property string icon
     required property string service
     required property real lift
+    // Its place among the units parked on this spot: in the middle, then to the right and left in turn.
+    required property int slot
     required property bool front
     required property bool selected
     required property bool interactable
@@ -33,8 +35,9 @@ MapMarker {
         id: disc
 
         property real raised: root.lift > 0 ? MapTheme.liftBase + root.lift * MapTheme.liftPerUnit : 0
+        property real aside: Math.ceil(root.slot / 2) * (root.slot % 2 ? 1 : -1) * MapTheme.slotWidth
 
-        x: -width / 2
+        x: aside - width / 2
         y: -height / 2 - raised
         color: Theme.serviceColor(root.service)
         icon: root.icon
@@ -46,6 +49,12 @@ MapMarker {
         seatsTaken: root.seatsTaken
         scale: area.pressed ? 1.1 : 1
 
+        Behavior on aside {
+            NumberAnimation {
+                duration: Theme.move
+                easing.type: Easing.OutQuad
+            }
+        }
         Behavior on raised {
             NumberAnimation {
                 duration: Theme.move
@@ -55,7 +64,7 @@ MapMarker {
     }
 
     SpeechBubble {
-        x: -width / 2
+        x: disc.aside - width / 2
         y: disc.y - height - Theme.gapLarge
         visible: root.speech !== ""
         text: root.speech
