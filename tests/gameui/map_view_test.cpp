@@ -10,6 +10,7 @@
 #include "core/model/police_squad.hpp"
 #include "core/services/preferences.hpp"
 #include "field/units/object_base.hpp"
+#include "incidents/events/scenario_event_behaviour.hpp"
 #include "incidents/reports_generator.hpp"
 #include "screen_support/test_window.hpp"
 #include "support/duty_test.hpp"
@@ -193,6 +194,27 @@ TEST_P(MapLookTest, ASearchShowsItsSectorsButNotWhatItHidesAndNothingStaysAfterT
     for (const char* name : {"mapSector", "mapIncident", "mapUnit1"})
         EXPECT_FALSE(window.isShown(name)) << name;
     EXPECT_TRUE(window.isShown("mapBuilding"));
+}
+
+TEST_P(MapLookTest, AnEventsEffectsShowUntilTheirIncidentOrTheDutyIsOver) {
+    ScenarioEventBehaviour& stage = *ScenarioEventBehaviour::instance;
+    using enum MapEffect::Kind;
+    for (int column = 11; const auto kind : {March, Riot, Blaze, Festival}) {
+        stage.effects.push_back({kind, addIncident("rep_loud_party", crossing(column += 3, 12))->marker()});
+    }
+    stage.snowing = true;
+    window.runFor(3);
+    stage.exploded.raise(crossing(8, 12));
+    window.step(5);
+    EXPECT_TRUE(window.isShown("mapBlast") && window.isShown("mapSnow"));
+    window.savePicture("map-effects");
+
+    duty().destroyReportWithoutStats(stage.effects.front().marker->reportInstance);
+    window.runFor(2);
+    EXPECT_EQ(MapView::instance->effects()->count(), 3);
+    settle();
+    window.settle();
+    for (const char* name : {"mapEffect", "mapBlast", "mapSnow"}) EXPECT_FALSE(window.isShown(name)) << name;
 }
 
 }  // namespace

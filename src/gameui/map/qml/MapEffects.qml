@@ -14,6 +14,8 @@ Item {
         model: root.controller.effects
 
         MapDisc {
+            id: effect
+
             required property point place
             required property string kind
             readonly property color accent: kind === "blaze" ? Theme.fire : kind === "riot" ? Theme.danger : kind === "festival" ? Theme.attention : Theme.muted
@@ -24,6 +26,22 @@ Item {
             across: MapTheme.effectWidth
             color: Theme.wash(accent)
             border.color: accent
+
+            // Flames, or the people of a crowd, in a ring that leaves the pin clear.
+            Repeater {
+                model: MapTheme.effectFigures
+
+                MapIcon {
+                    required property int index
+                    readonly property real angle: 2 * Math.PI * (index + 0.5) / MapTheme.effectFigures
+
+                    x: effect.radius * (1 + MapTheme.effectRing * Math.sin(angle)) - size / 2
+                    y: effect.radius * (1 + MapTheme.effectRing * Math.cos(angle)) - size / 2
+                    size: MapTheme.buildingIcon
+                    path: "Map/" + effect.kind
+                    color: effect.accent
+                }
+            }
         }
     }
 
@@ -32,6 +50,7 @@ Item {
 
         property real progress: 1
 
+        objectName: "mapBlast"
         camera: root.camera
         across: MapTheme.blastWidth
         color: Qt.tint(Theme.attention, Theme.faded(Theme.fire, progress))

@@ -20,7 +20,7 @@ QtObject {
     readonly property real routeWidth: 3.5
     readonly property int shake: 10
     // Upright, sheets cover the lower half, and what the camera follows must stay above them.
-    readonly property real uprightHorizon: 0.37
+    readonly property real uprightHorizon: 0.39
 
     // A unit on site is lifted by 4, the next by 7.5, and so on: that must clear the pin, then one another.
     readonly property real liftPerUnit: 10.6
@@ -30,7 +30,9 @@ QtObject {
     readonly property real targetScale: 1.2
 
     // Scenario events. Widths are in world units.
-    readonly property real effectWidth: 12
+    readonly property real effectWidth: 16
+    readonly property int effectFigures: 6
+    readonly property real effectRing: 0.72
     readonly property real blastWidth: 30
     readonly property int snowflakes: 70
     readonly property int snowfall: 9000
