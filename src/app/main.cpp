@@ -1,3 +1,4 @@
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
@@ -6,6 +7,7 @@
 
 #include "app/command_line.hpp"
 #include "app/frame_driver.hpp"
+#include "engine/opener.hpp"
 #include "engine/runtime.hpp"
 #include "mapservice/service/built_in_web.hpp"
 #include "platform/qt_location.hpp"
@@ -76,6 +78,9 @@ int play(const CommandLine& commandLine, char** argv) {
 
     Engine::Runtime runtime(launchOptions(commandLine));
     routeQtMessagesToLog();
+    Engine::Opener::adapter = [](const std::string& url) {
+        QDesktopServices::openUrl(QString::fromStdString(url));
+    };
     GameWindow window({commandLine.width, commandLine.height});
     openFirstScene();
 

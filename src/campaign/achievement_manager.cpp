@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/services/mobile_store.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
 #include "core/services/tip_manager.hpp"
@@ -171,7 +172,9 @@ void AchievementManager::showSignInPopup() {
     const Ref<AchievementManager> self(this);
     PopUpManager::instance->displayPopUp(
         WendraxManager::Get("mobile.gameservice.authenticationerror2"),
-        [self] { self->helpPageRequested.raise(); }, [self] { self->storePageRequested.raise(); },
+        MobileStore::hasAuthenticationErrorInfoPage() ? MobileStore::goToAuthenticationErrorInfoPage
+                                                      : nullptr,
+        MobileStore::hasGameServiceStore() ? MobileStore::goToGameServiceStore : nullptr,
         [self] { self->TryAgain(); }, [] { Engine::runtime().quit(); }, false);
 }
 

@@ -49,9 +49,6 @@ public:
     Engine::Signal<> changed;
     /// A retry has succeeded: the content load starts again.
     Engine::Signal<> signedInAgain;
-    /// The failure popup's info and download buttons.
-    Engine::Signal<> helpPageRequested;
-    Engine::Signal<> storePageRequested;
 
 private:
     void InitializeSingleton() override;

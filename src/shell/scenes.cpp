@@ -10,6 +10,7 @@
 #include "shell/console/console_manager.hpp"
 #include "shell/default_city_loader.hpp"
 #include "shell/launcher/launcher.hpp"
+#include "shell/links/rate_us_component.hpp"
 
 namespace Tovrane {
 namespace {
@@ -30,6 +31,7 @@ void openFirstScene() {
         buildGameScene();
         Engine::scene().create<MapDownloader>();
         Engine::scene().create<ConsoleManager>();
+        Engine::scene().create<RateUsComponent>();
     });
     Engine::scene().define(Launcher::kScene, buildLauncherScene);
     Engine::scene().define("Menu", [] { Engine::runtime().quit(); });

@@ -124,6 +124,8 @@ TEST_F(MenuConsole, IsWorkedFromTheKeyboardAndShowsTheLog) {
     EXPECT_FALSE(window.isShown("console"));
     Preferences::showDebugger = true;
     window.settle();
+    EXPECT_THAT(window.text("console.readOuts"), testing::HasSubstr("Music 1.0"));
+    window.savePictures("debug-objects");
     window.click("console.open");
     EXPECT_TRUE(window.isShown("console.replies"));
 }

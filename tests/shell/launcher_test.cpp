@@ -1,5 +1,6 @@
 #include "shell/launcher/launcher.hpp"
 
+#include "engine/opener.hpp"
 #include "screen_support/test_window.hpp"
 #include "shell/start/video_player.hpp"
 
@@ -99,6 +100,20 @@ TEST_F(StartScreens, OnlyACompleteAndValidFetchReplacesTheStoredSet) {
 
     Files::write(LauncherSettings::directory() / LauncherSettings::SETTINGS_FILE_FULLNAME, "{");
     EXPECT_EQ(LauncherSettings::load().publisherName, "Tovrane");
+}
+
+TEST_F(StartScreens, BannersOpenTheirLinkOrStorePageButOnlyOnTheWeb) {
+    std::vector<std::string> opened;
+    Engine::Opener::adapter = [&](const std::string& url) { opened.push_back(url); };
+    Engine::prefs().setString("storeAddr", "https://store");
+    Files::write(LauncherSettings::directory() / LauncherSettings::SETTINGS_FILE_FULLNAME,
+                 R"({"publisherName": "P", "publisherWebsite": "http://home", "storeAppsIds": [{"id": "a"},
+                     {"id": "b", "link": "https://b"}, {"id": "c", "link": "file:///bin/sh"}]})");
+    open(Launcher::kScene);
+    for (const char* control : {"website", "banner0", "banner1"})
+        window->click(QString("launcher.") + control);
+    Launcher::instance->openBanner(2);
+    EXPECT_THAT(opened, testing::ElementsAre("http://home", "https://store/app/a", "https://b"));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include <QScreen>
 #include <QSysInfo>
 
-#include "core/services/preferences.hpp"
+#include "core/services/preferences_edit.hpp"
+#include "engine/clock.hpp"
 #include "shell/console/console_manager.hpp"
 #include "widgets/assign.hpp"
 #include "widgets/qt_text.hpp"
@@ -27,13 +28,34 @@ DeviceInfo describeDevice() {
 void ConsoleController::refresh() {
     const ConsoleManager* console = ConsoleManager::instance;
     bool differs = assign(shown_, console && console->consolePanel);
-    differs |= assign(buttonShown_, console && Preferences::showDebugger);
+    differs |= assign(debugging_, console && Preferences::showDebugger);
+    if (debugging_) {
+        differs |= countFrames();
+        differs |= readVolumes();
+    }
     if (shown_) {
         differs |= assign(message_, toQt(console->message));
         differs |= assign(input_, toQt(console->inputField));
         logViewer_.refresh();
     }
     if (differs) Q_EMIT changed();
+}
+
+// By the wall clock: the game's own does not count all of a stall.
+bool ConsoleController::countFrames() {
+    constexpr qint64 kSecondMs = 1000;
+    const qint64 elapsed = countingSince_.isValid() ? countingSince_.elapsed() : 0;
+    if (countingSince_.isValid() && elapsed < kSecondMs) return false;
+    const auto frames = static_cast<qint64>(Engine::clock().frame - firstCountedFrame_);
+    firstCountedFrame_ = Engine::clock().frame;
+    countingSince_.start();
+    return elapsed > 0 &&
+           assign(framesPerSecond_, static_cast<int>((frames * kSecondMs + elapsed / 2) / elapsed));
+}
+
+bool ConsoleController::readVolumes() {
+    const bool differs = assign(soundVolume_, PreferencesEdit::instance->soundVolume);
+    return assign(musicVolume_, PreferencesEdit::instance->musicVolume) || differs;
 }
 
 void ConsoleController::toggle() {

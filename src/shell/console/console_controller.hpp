@@ -1,19 +1,23 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include "shell/console/log_viewer.hpp"
 
 namespace Tovrane {
 
-/// Shows the scene's console, if it has one, and the log beside it.
+/// Shows the scene's console, if it has one, the log beside it, and the debug read-outs.
 class ConsoleController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The stage owns it")
     Q_PROPERTY(bool shown MEMBER shown_ NOTIFY changed)
-    Q_PROPERTY(bool buttonShown MEMBER buttonShown_ NOTIFY changed)
+    Q_PROPERTY(bool debugging MEMBER debugging_ NOTIFY changed)
+    Q_PROPERTY(int framesPerSecond MEMBER framesPerSecond_ NOTIFY changed)
+    Q_PROPERTY(float soundVolume MEMBER soundVolume_ NOTIFY changed)
+    Q_PROPERTY(float musicVolume MEMBER musicVolume_ NOTIFY changed)
     Q_PROPERTY(QString message MEMBER message_ NOTIFY changed)
     Q_PROPERTY(QString input MEMBER input_ NOTIFY changed)
     Q_PROPERTY(Tovrane::KeyedListModel* log READ log CONSTANT)
@@ -33,8 +37,17 @@ Q_SIGNALS:
     void changed();
 
 private:
+    /// These two say whether anything has changed.
+    bool countFrames();
+    bool readVolumes();
+
     bool shown_ = false;
-    bool buttonShown_ = false;
+    bool debugging_ = false;
+    int framesPerSecond_ = 0;
+    float soundVolume_ = 0;
+    float musicVolume_ = 0;
+    QElapsedTimer countingSince_;
+    std::uint64_t firstCountedFrame_ = 0;
     QString message_;
     QString input_;
     LogViewer logViewer_;

@@ -1,9 +1,8 @@
 #include "shell/launcher/launcher.hpp"
 
-#include <QDesktopServices>
-
 #include "core/services/preferences_edit.hpp"
 #include "engine/analytics.hpp"
+#include "engine/opener.hpp"
 #include "engine/runtime.hpp"
 #include "shell/launcher/launcher_downloader.hpp"
 #include "widgets/qt_text.hpp"
@@ -22,7 +21,7 @@ bool isWebAddress(const std::string& url) {
 
 void openAndRecord(const std::string& url, std::string_view action) {
     if (!isWebAddress(url)) return;
-    QDesktopServices::openUrl(QUrl(toQt(url)));
+    Engine::Opener::open(url);
     Engine::analytics().logEvent("LAUNCHER", action, url);
 }
 

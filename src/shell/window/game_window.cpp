@@ -6,6 +6,7 @@
 
 #include "core/services/game_orientation.hpp"
 #include "engine/runtime.hpp"
+#include "shell/aids/screenshoter.hpp"
 #include "widgets/picture_provider.hpp"
 
 namespace Tovrane {
@@ -44,6 +45,10 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
     const auto found = keys.find(event.key());
     if (event.isAutoRepeat() || found == keys.end()) return std::nullopt;
     return found->second;
+}
+
+bool asksForScreenshot(const QKeyEvent& event) {
+    return !event.isAutoRepeat() && (event.key() == Qt::Key_Print || event.key() == Qt::Key_Home);
 }
 
 void reportPointer(const QPointerEvent& event) {
@@ -113,6 +118,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     QQuickView::keyPressEvent(event);
     const auto key = gameKey(*event);
     if (key && (!event->isAccepted() || key == Key::Tab)) Engine::input().press(*key);
+    if (!event->isAccepted() && asksForScreenshot(*event)) saveScreenshot(grabWindow());
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {

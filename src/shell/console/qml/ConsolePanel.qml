@@ -4,23 +4,36 @@ import QtQuick.Layouts
 import Dospelin.Widgets
 import Dospelin.Shell
 
-// The developer console and the log, dropped from the top edge, and the debug button that opens them.
+// The developer console and the log, dropped from the top edge, and the debug objects.
 Item {
     id: root
 
     required property ConsoleController controller
     property bool showsLog: false
 
-    IconButton {
-        objectName: "console.open"
+    Column {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.margins: Theme.gapSmall
-        visible: root.controller.buttonShown && !root.controller.shown
-        kind: Button.Outlined
-        iconPath: "Ui/console"
-        tooltip: Tr.text("console.title")
-        onClicked: root.controller.toggle()
+        visible: root.controller.debugging && !root.controller.shown
+        spacing: Theme.gapSmall
+
+        IconButton {
+            objectName: "console.open"
+            anchors.right: parent.right
+            kind: Button.Outlined
+            iconPath: "Ui/console"
+            tooltip: Tr.text("console.title")
+            onClicked: root.controller.toggle()
+        }
+        Label {
+            objectName: "console.readOuts"
+            text: Tr.text("console.readOuts", root.controller.framesPerSecond, root.controller.soundVolume.toFixed(1), root.controller.musicVolume.toFixed(1))
+            kind: Label.Secondary
+            horizontalAlignment: Text.AlignRight
+            style: Text.Outline
+            styleColor: Theme.ground
+        }
     }
 
     Panel {

@@ -1,0 +1,75 @@
+#include "core/services/pop_up_manager.hpp"
+#include "core/services/preferences_edit.hpp"
+#include "engine/opener.hpp"
+#include "screen_support/test_window.hpp"
+#include "shell/aids/accelerometer_helper.hpp"
+#include "shell/links/rate_us_component.hpp"
+#include "shell/links/send_mail.hpp"
+
+namespace Tovrane::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class ShellAids : public GameTest {
+protected:
+    ShellAids() {
+        createServices();
+        Engine::Opener::adapter = [this](const std::string& url) { opened.push_back(url); };
+    }
+
+    std::vector<std::string> opened;
+    TestWindow window;
+};
+
+TEST_F(ShellAids, ARatingIsAskedForOnlyWithAStoreAndUntilItIsGiven) {
+    RateUsComponent::displayPopUp();
+    EXPECT_FALSE(PopUpManager::instance->alertPanel);
+
+    Engine::prefs().setString("storePackageId", "org.example.game");
+    RateUsComponent::displayPopUp();
+    window.savePictures("rating");
+    window.click("popUp.b");
+    EXPECT_TRUE(PreferencesEdit::instance->isRateUsEnabled);
+
+    RateUsComponent::displayPopUp();
+    window.settle();
+    window.click("popUp.a");
+    EXPECT_THAT(opened, ElementsAre("market://details?id=org.example.game"));
+    EXPECT_FALSE(Engine::prefs().getSwitch("isRateUsEnabled", true));
+}
+
+TEST_F(ShellAids, AProblemReportIsEscapedAndCarriesTheNewestLogs) {
+    SendMail::EmailUs("Write to us?", "help@example.org", "1 + 1", "a&b\n");
+    EXPECT_THAT(opened, testing::IsEmpty());
+    PopUpManager::instance->press(PopUpManager::Button::Confirm);
+    EXPECT_THAT(opened, ElementsAre("mailto:help@example.org?subject=1%20%2B%201&body=a%26b%0A"));
+
+    LoggerNotifications logs;
+    for (int line = 0; line <= 50; ++line) logs.AddLog("Log", std::to_string(line), "here");
+    const std::string body = MailTemplates::errorLogMessage(logs.GetLastLogs());
+    EXPECT_THAT(body, testing::HasSubstr("LOGGER RESULT:\n\n[Log]\n1\nhere\n[Log]\n2\n"));
+    EXPECT_THAT(body, testing::HasSubstr("50\nhere\n=======\n\nGame version: "));
+}
+
+TEST_F(ShellAids, TheHomeKeyStoresAScreenshot) {
+    window.pressKey(Qt::Key_Home);
+    const auto files = Files::list(Engine::paths().persistent / "Screenshots");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_THAT(files[0].filename().string(), testing::MatchesRegex("Dospelin_[-0-9]{10}_[-0-9]{8}\\.png"));
+    EXPECT_EQ(QImage(QString::fromStdString(files[0])).size(), kLandscape);
+}
+
+TEST_F(ShellAids, TiltIsSmoothedAndBounded) {
+    EXPECT_NEAR(FilterHelper(350).angle(10), 350.8f, 0.001f);
+
+    AccelerometerHelper tilt;
+    tilt.addSample(0.2f, 0);
+    EXPECT_NEAR(tilt.property("x").toFloat(), -0.3f, 0.001f);
+    for (int frame = 0; frame < 20; ++frame) tilt.addSample(-1, 1);
+    EXPECT_EQ(tilt.property("x").toFloat(), 1);
+    EXPECT_NEAR(tilt.property("y").toFloat(), -0.8f, 0.001f);
+}
+
+}  // namespace
+}  // namespace Tovrane::Testing
