@@ -1,6 +1,6 @@
 # Everything that needs Qt: the screens, the platform adapters, the program and their tests.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Network Positioning Qml Quick Svg Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Network Positioning Qml Quick Sensors Svg Test)
 find_package(CLI11 REQUIRED)
 
 set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
@@ -54,7 +54,7 @@ dospelin_qml_module(gameui Dospelin.GameUi Dospelin.Widgets)
 target_link_libraries(gameui PUBLIC widgets)
 
 dospelin_qml_module(shell Dospelin.Shell Dospelin.Widgets Dospelin.GameUi)
-target_link_libraries(shell PUBLIC gameui PRIVATE nlohmann_json::nlohmann_json)
+target_link_libraries(shell PUBLIC gameui PRIVATE nlohmann_json::nlohmann_json Qt6::Sensors)
 
 add_library(screens INTERFACE)
 target_link_libraries(screens INTERFACE shell shellplugin gameuiplugin widgetsplugin)
@@ -92,5 +92,11 @@ foreach(folder widgets gameui shell)
 endforeach()
 dospelin_tests(platform platform mapservice PkgConfig::httplib PkgConfig::platform_libraries)
 dospelin_tests(e2e Qt6::Core)
-add_dependencies(e2e_tests dospelin)
+
+# A plugin that the end-to-end tests have Qt load into the program, to learn where its controls are.
+add_library(screen_probe MODULE tests/screen_probe/screen_probe.cpp)
+set_target_properties(screen_probe PROPERTIES AUTOMOC ON
+                      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/plugins/generic)
+target_link_libraries(screen_probe PRIVATE Qt6::Quick)
+add_dependencies(e2e_tests dospelin screen_probe)
 add_subdirectory(tests/play)
