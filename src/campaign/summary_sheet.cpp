@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <cmath>
 
 #include "core/duty/game_manager.hpp"
 #include "core/model/level_data.hpp"
@@ -29,9 +30,9 @@ std::string money(std::string_view key, int dollars) {
     return dollars < 0 ? expense(key, dollars) : WendraxManager::Get(key, fmt::format("${}", dollars));
 }
 
-/// Six digits, which hides the noise of summed floats.
+/// To a hundredth, which hides the noise of summed floats.
 std::string points(float reputation) {
-    return fmt::format("{:g}", reputation + 0.f);
+    return fmt::format("{:g}", std::round(reputation * 100) / 100 + 0.f);
 }
 
 std::string percentLine(std::string_view key, int percent) {

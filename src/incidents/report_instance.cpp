@@ -13,6 +13,7 @@
 #include "field/scene/injuried.hpp"
 #include "field/units/police_base.hpp"
 #include "incidents/calls/conversation.hpp"
+#include "incidents/calls/talk_details_panel.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/search/search_element.hpp"
 
@@ -119,6 +120,7 @@ void ReportInstance::showReportWindow() {
 void ReportInstance::hideReportWindow() {
     if (!reportWindow) return;
     if (isWindowShown()) tutorial().notifyAction(TUTORIALACTION::REPORTOFF);
+    if (const auto call = talkPanel()) call->putOnHold();
     reportWindow->setActive(false);
     if (conversation) dutyScreen().showHUD();
     isConversationClosed = true;

@@ -88,6 +88,10 @@ TEST_F(ProgressionTest, SheetTellsTheDutysMoneyAndHowEachIncidentEnded) {
     EXPECT_EQ(sheet.reports.at(0).resolveType, "Resolved (+2.5)");
     EXPECT_EQ(sheet.reports.at(1).resolveType, "Ignored (-3)");
     EXPECT_TRUE(sheet.reports[1].costReputation);
+
+    game().statistics.reputation = 0.3f - 0.1f - 0.2f;
+    summary.showSummary();
+    EXPECT_THAT(summary.sheet().lastReportsSummary, Contains(testing::EndsWith(" 0")));
 }
 
 TEST_F(ProgressionTest, FreeGameIsSavedAfterAnyDutyButNotAfterASecondLook) {

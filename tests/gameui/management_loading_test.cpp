@@ -65,7 +65,8 @@ TEST_F(ManagementLoading, ADamagedSaveLeadsBackToTheMenuUntouched) {
     Files::write(save, "<LevelData><cash>12");
     Engine::scene().define("Menu", [] {});
     expectError("gridtown.xml");
-    openGame();
+    openGame(true);
+    runFor(1);
     EXPECT_FALSE(screen().isShown());
     EXPECT_THAT(box().popUpText, testing::HasSubstr("cannot be read"));
 

@@ -1,3 +1,4 @@
+#include "field/units/object_base.hpp"
 #include "gameui/management_fixture.hpp"
 #include "gameui/management_gestures.hpp"
 
@@ -117,6 +118,27 @@ TEST_P(ManagementView, TheBarAndThePlacementWindowWork) {
 
     window.click("management.deploy");
     EXPECT_TRUE(window.runUntil([&] { return !window.isShown("management"); }));
+}
+
+TEST_P(ManagementView, ABoughtBuildingStandsWhereTheMapIsTappedAndIsSavedThere) {
+    game().cash = 1'000'000;
+    const std::size_t buildings = game().infrastructure.size();
+    openStock(window, Stock::Panel::Buildings);
+    window.click("shop.i_hospital/action");
+
+    const QPoint spot = window.centreOf("map") + QPoint(70, -90);
+    window.click(spot);
+    ASSERT_EQ(game().infrastructure.size(), buildings + 1);
+    window.savePicture("management-placed");
+    const Vec2 place = GameManager::instance->infastructureList.back()->position();
+    window.click(spot + QPoint(0, 150));
+    window.click("placement.return");
+    EXPECT_TRUE(window.isShown("management"));
+
+    ASSERT_TRUE(game().SaveXML());
+    openGame();
+    ASSERT_EQ(GameManager::instance->infastructureList.size(), buildings + 1);
+    EXPECT_LT(distance(GameManager::instance->infastructureList.back()->position(), place), 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ManagementView, testing::ValuesIn(kDevices),

@@ -113,6 +113,15 @@ TEST_F(ReinforcementOffer, CancellingOrSelectingAUnitDropsTheChoiceForFree) {
     EXPECT_EQ(game().cash, 100'000);
 }
 
+TEST_F(ReinforcementOffer, AChoiceDoesNotOutliveItsHint) {
+    units.selectReinforcement("ve_medvan");
+    hud.back();
+    PopUpManager::instance->press(PopUpManager::Button::Cancel);
+    doubleTap(crossing(4, 4));
+    EXPECT_FALSE(units.checkReinforceHandler());
+    EXPECT_EQ(game().cash, 100'000);
+}
+
 TEST_F(ReinforcementOffer, TheFirePlaneGoesOnlyToAFire) {
     hud.startDuty();
     ReportType blaze = waitingJob("Blaze");

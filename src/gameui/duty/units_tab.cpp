@@ -2,6 +2,7 @@
 
 #include "core/duty/game_manager.hpp"
 #include "core/model/level_data.hpp"
+#include "core/services/pop_up_manager.hpp"
 #include "field/units/police_base.hpp"
 #include "gameui/duty/unit_panel.hpp"
 
@@ -28,6 +29,9 @@ void UnitsTab::clicked(int key) {
 }
 
 void UnitsTab::refresh() {
+    // Another box has replaced the hint and its Cancel button, so a later tap would buy unannounced.
+    if (!PopUpManager::instance->alertPanel) resetSelectedReinforce();
+
     const GameManager& game = *GameManager::instance;
     KeyedListModel::Rows rows;
     for (const auto& unit : game.policeList) {

@@ -78,8 +78,8 @@ QVariantList economyLines(const LevelData& game) {
         return QVariantMap{{"label", localized(key)}, {"value", value}};
     };
     return {line("Management.Economy.Income", QString("$ %1").arg(game.baseIncome)),
-            line("Management.Economy.Salaries", QString("$ %1").arg(-game.getSalaries())),
-            line("Management.Economy.Maintenance", QString("$ %1").arg(-game.getVehiclesMaintenance())),
+            line("Management.Economy.Salaries", QString("-$ %1").arg(game.getSalaries())),
+            line("Management.Economy.Maintenance", QString("-$ %1").arg(game.getVehiclesMaintenance())),
             line("Management.Economy.Tickets", QString::number(game.statistics.ticketsGivenTotal))};
 }
 

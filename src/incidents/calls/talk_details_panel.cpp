@@ -42,6 +42,17 @@ void slowDownForTalk() {
     GameManager::instance->SetTimeSpeedMx(GameSpeed::kSlow, true);
 }
 
+/// The clock and the radio make way for a call.
+void takeTheFloor() {
+    if (RadioControllerNew::instance) RadioControllerNew::instance->mute();
+    slowDownForTalk();
+}
+
+void yieldTheFloor() {
+    GameManager::instance->SetTimeSpeedMx(GameManager::instance->lastTimeSpeed, false);
+    if (RadioControllerNew::instance) RadioControllerNew::instance->play();
+}
+
 void stopLocating(const Conversation& call) {
     std::erase_if(GameManager::instance->unlocalizedCalls,
                   [&](const auto& other) { return other.get() == &call; });
@@ -76,15 +87,32 @@ bool TalkDetailsPanel::mumble() const {
 }
 
 void TalkDetailsPanel::startConversation() {
-    if (RadioControllerNew::instance) RadioControllerNew::instance->mute();
-    slowDownForTalk();
+    takeTheFloor();
     window_->setLocalizer();
     setBackgroundSound(ResourcesLoader::openingAmbience(conversation_->id), 1);
     conversation_->rolling = true;
     print(*conversation_->start);
 }
 
+bool TalkDetailsPanel::isAudible() const {
+    const auto sounds = [](const auto& source) { return source.isPlaying() && !source.isMuted(); };
+    return sounds(voice_) || std::ranges::any_of(ambience_, sounds);
+}
+
+void TalkDetailsPanel::putOnHold() {
+    if (!conversation_->rolling) return;
+    onHold_ = true;
+    voice_.stop();
+    for (Engine::AudioSource& loop : ambience_) loop.setMuted(true);
+}
+
+void TalkDetailsPanel::resume() {
+    for (Engine::AudioSource& loop : ambience_) loop.setMuted(false);
+    takeTheFloor();
+}
+
 void TalkDetailsPanel::update() {
+    if (std::exchange(onHold_, false) && conversation_->rolling) resume();
     stepAmbience();
     showLocating();
     if (!conversation_->rolling) return;
@@ -279,10 +307,9 @@ void TalkDetailsPanel::actionHangup() {
     if (std::exchange(conversation_->rolling, false)) {
         transcript_.addNotice(WendraxManager::Get("TalkDetailsPanel.Title.ConversationEnd"));
     }
-    GameManager::instance->SetTimeSpeedMx(GameManager::instance->lastTimeSpeed, false);
+    if (!onHold_) yieldTheFloor();  // otherwise another call may have it
     for (Engine::AudioSource& loop : ambience_) loop.stop();
     checkCloseButtons();
-    if (RadioControllerNew::instance) RadioControllerNew::instance->play();
     changed.raise();
 }
 

@@ -53,6 +53,12 @@ public:
     /// Draws the player's eye back to the call.
     void remind() const { reminded.raise(); }
 
+    /// Whether the voice or the ambience can be heard.
+    bool isAudible() const;
+
+    /// The window is being hidden: a call that still rolls falls silent until it is opened again.
+    void putOnHold();
+
     void actionHangup();
     void actionSetLocation();
     /// Cross-fades to another ambience, which begins at the volume `startvol`.
@@ -75,6 +81,7 @@ private:
 
     void update() override;
     void startConversation();
+    void resume();
 
     void print(ConversationElement& line);
     void printCaller(ConversationElement& line);
@@ -99,6 +106,7 @@ private:
     std::optional<Typing> typing_;
     bool endSaid_ = false;
     bool located_ = false;
+    bool onHold_ = false;
 
     /// Real seconds since the answers appeared or the caller last spoke up.
     float noAnswerFor_ = 0;

@@ -116,6 +116,26 @@ TEST_F(CallPlaying, ATapHurriesOneLineButNotInTheTutorial) {
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
 }
 
+TEST_F(CallPlaying, ACallPushedAsideByAnotherIsSilentAndTakesTheClockWhenReopened) {
+    writeClip("test", "ctest_0", 5);
+    writeClip("test", "ctest_1", 5);
+    answer();
+    const auto first = call;
+    const auto firstPanel = panel;
+    ASSERT_TRUE(firstPanel->isAudible());
+
+    answer(kShortestCall, "other");
+    EXPECT_FALSE(firstPanel->isAudible());
+    awaitHangup();
+    ASSERT_EQ(duty().timeSpeed, GameSpeed::kNormal);
+
+    duty().showReportPanel(first->incident());
+    step();
+    EXPECT_TRUE(firstPanel->isAudible());
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
+    EXPECT_TRUE(duty().speedButtonsLocked);
+}
+
 TEST_F(CallPlaying, ASilentPlayerIsRemindedTwiceAndThenDropped) {
     writeClip("test", "ctest_reminder", 2);
     answer();

@@ -53,7 +53,8 @@ Panel {
                     Layout.fillWidth: true
                 }
                 Repeater {
-                    model: ["police", "medical", "fire"]
+                    // Equipment and buildings are not filtered.
+                    model: root.panel === "Vehicles" || root.panel === "Staff" ? ["police", "medical", "fire"] : []
 
                     IconButton {
                         required property string modelData
