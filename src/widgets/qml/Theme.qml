@@ -48,6 +48,7 @@ QtObject {
     readonly property int fontHeading: 12
     readonly property int fontTitle: 20
     readonly property int fontDisplay: portrait ? 32 : 48
+    readonly property int fontLogo: portrait ? 44 : 54
     readonly property int fontSmallest: 9
     readonly property real headingSpacing: 1
     readonly property real proseLineHeight: 1.15
@@ -88,6 +89,10 @@ QtObject {
     readonly property int incidentWindowWidth: 372
     readonly property int incidentWindowHeight: 420
     readonly property int sheetHeight: 380
+    readonly property int menuInset: 84
+    readonly property int menuWidth: 330
+    readonly property int menuPageWidth: 960
+    readonly property int cityCardHeight: 460
     readonly property int onSiteFace: 36
 
     readonly property real disabledOpacity: 0.35
@@ -102,6 +107,7 @@ QtObject {
     readonly property int move: 200
     readonly property int pulse: 900
     readonly property int hitPulse: 500
+    readonly property int creditsScroll: 20000
     readonly property int tooltipDelay: 450
     readonly property int tooltipTouchTime: 4000
 

@@ -1,0 +1,299 @@
+#include <QBuffer>
+#include <QImage>
+
+#include "campaign/credits_manager.hpp"
+#include "campaign/player_profile_manager.hpp"
+#include "citymap/client/map_downloader.hpp"
+#include "citymap/map_files.hpp"
+#include "core/model/level_data.hpp"
+#include "core/services/pop_up_manager.hpp"
+#include "core/services/preferences_edit.hpp"
+#include "core/services/wendrax_manager.hpp"
+#include "engine/text.hpp"
+#include "gameui/game_scene_controller.hpp"
+#include "screen_support/test_window.hpp"
+#include "shell/menu/gui_menu_manager.hpp"
+#include "support/fake_web.hpp"
+#include "support/grid_town.hpp"
+
+namespace Tovrane::Testing {
+namespace {
+
+const std::string kFirstCity = Preferences::kDefaultCityId;
+const std::string kLockedCity = "campaign_miami";
+const std::string kServer = "http://main/server";
+const std::string kOslo = R"(<osm><city><node id="7"/><tag k="name" v="Oslo"/></city></osm>)";
+
+std::string picture() {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    QBuffer png;
+    image.save(&png, "PNG");
+    return png.data().toStdString();
+}
+
+class Menu : public GameTest {
+protected:
+    Menu() {
+        options.ports.web = web;
+        relaunch();
+        Engine::prefs().setString("serviceAddr", kServer);
+        Engine::prefs().setString("serviceAddr2", kServer);
+        Engine::prefs().setString("storageCDNAddr", "http://cdn/");
+        Preferences::showTotd = false;
+        CityLocator::isFirstRunNotificationsEnabled = false;
+        window.emplace();
+        Engine::scene().define("Menu", buildMenuScene);
+        Engine::scene().define("Game", buildGameScene);
+        store(kFirstCity);
+    }
+
+    static void store(const std::string& id, const std::string& version = "1.1mob") {
+        Files::write(mapFilePath(id), Text::replaceAll(GridTown::xml(id), "1.1mob", version));
+        for (const auto suffix : MapDownloader::kPictureSuffixes) {
+            Files::write(mapsFolder() / (id + std::string(suffix)), picture());
+        }
+    }
+
+    void host(const std::string& id) {
+        const std::string base = fmt::format("http://cdn/1.1mob/{0}/{0}", id);
+        web->files[base + ".xml"] = GridTown::xml(id);
+        for (const auto suffix : MapDownloader::kPictureSuffixes) {
+            web->files[base + std::string(suffix)] = picture();
+        }
+    }
+
+    void open() {
+        Engine::scene().load("Menu");
+        window->step(3);
+    }
+
+    void press(std::initializer_list<std::string> controls) {
+        for (const std::string& name : controls) {
+            window->click(QString::fromStdString(name));
+            window->step(12);
+        }
+    }
+
+    void search(const QString& text) {
+        press({"cityField"});
+        window->item("cityField").setProperty("text", text);
+        window->pressKey(Qt::Key_Return);
+        window->step(15);
+    }
+
+    bool gameOpens() {
+        return window->runUntil([] { return Engine::scene().name() == "Game" && LevelData::current(); });
+    }
+
+    static bool says(std::string_view key) {
+        const PopUpManager& popUp = *PopUpManager::instance;
+        return popUp.alertPanel && popUp.popUpText == WendraxManager::Get(key);
+    }
+
+    std::shared_ptr<FakeWeb> web = std::make_shared<FakeWeb>();
+    std::optional<TestWindow> window;
+};
+
+TEST_F(Menu, TheStoryAndTheDailyRoutineStartFromTheirTile) {
+    for (const int way : {0, 1}) {
+        open();
+        press({"menu.campaign", fmt::format("menu.way.{}", way), "city." + kFirstCity + "/start",
+               "menu.difficulty.3"});
+        ASSERT_TRUE(gameOpens());
+        EXPECT_TRUE(LevelData::isCareer);
+        EXPECT_EQ(LevelData::careerMode, static_cast<CareerModes>(way));
+        EXPECT_EQ(Engine::prefs().getInt("careerShort"), way);
+        EXPECT_EQ(Preferences::currentScenario->cityId, kFirstCity);
+        EXPECT_EQ(Preferences::difficulty, 3);
+    }
+}
+
+TEST_F(Menu, ASingleCityRunIsDownloadedHasNoLockAndOpensWithItsTitleCard) {
+    host(kLockedCity);
+    open();
+    press({"menu.campaign", "menu.way.2"});
+    GUIMenuManager::instance->property("cityWindow").value<CityWindow*>()->unlock("campaign_miami");
+    EXPECT_TRUE(GUIMenuManager::campaignEntry(kLockedCity)->locked);
+
+    const std::string start = "city." + kLockedCity + "/start";
+    EXPECT_EQ(window->text(start.c_str()), "Download");
+    press({start, start, "menu.difficulty.2"});
+    EXPECT_TRUE(CreditsManager::instance->canvasShown);
+    ASSERT_TRUE(gameOpens());
+    EXPECT_EQ(LevelData::careerMode, CareerModes::SINGLECITY);
+    EXPECT_EQ(Preferences::cityID, kLockedCity);
+}
+
+TEST_F(Menu, ACityIsSearchedDownloadedPlayedAndDeleted) {
+    web->files[kServer + "/translator?cityname=oslo"] = kOslo;
+    host("7");
+    store("77");
+    open();
+    press({"menu.freeGame"});
+    search("?!");
+    EXPECT_TRUE(says("popup.message.no_cityname"));
+    press({"popUp.ok"});
+    search("O'slo.");
+    press({"playCity", "menu.difficulty.1"});
+    ASSERT_TRUE(gameOpens());
+    EXPECT_FALSE(LevelData::isCareer);
+    EXPECT_EQ(Preferences::cityID, "7");
+
+    Files::write(SavePaths::freeGame("7"), "<LevelData/>");
+    open();
+    press({"menu.freeGame", "stored.7/delete", "popUp.ok"});
+    EXPECT_FALSE(window->isShown("stored.7"));
+    EXPECT_FALSE(MapDownloader::isMapFileStored("7") || Files::exists(SavePaths::freeGame("7")));
+    EXPECT_TRUE(MapDownloader::isAllCityFilesStored("77"));
+}
+
+TEST_F(Menu, ContinueResumesTheLastGameWhateverWasLookedAtMeanwhile) {
+    Engine::scene().define("Game", createServices);
+    Engine::prefs().setSwitch("showTutorial", false);
+    open();
+    EXPECT_FALSE(window->item("menu.continue").isEnabled());
+
+    store("7");
+    Files::write(SavePaths::freeGame("7"), "<LevelData><difficulty>2</difficulty></LevelData>");
+    Preferences::lastCityID = "7";
+    Engine::prefs().setString("lastCityID", "7");
+    open();
+    press({"menu.campaign", "menu.way.1", "menu.back", "menu.continue"});
+    EXPECT_EQ(Engine::scene().name(), "Game");
+    EXPECT_FALSE(LevelData::isCareer);
+    EXPECT_EQ(Preferences::cityID, "7");
+}
+
+TEST_F(Menu, AnOutdatedMapAndItsSaveStayUntilTheUpdateHasArrived) {
+    expectError("Error while downloading 7");
+    store("7", "1.0");
+    Files::write(SavePaths::freeGame("7"), "<LevelData/>");
+    open();
+    press({"menu.freeGame", "stored.7", "stored.7"});
+    ASSERT_TRUE(says("popup.message.outdatedMap"));
+    press({"popUp.ok"});
+    ASSERT_TRUE(says("popup.message.no_connection"));
+    EXPECT_TRUE(MapDownloader::isAllCityFilesStored("7") && Files::exists(SavePaths::freeGame("7")));
+
+    host("7");
+    press({"popUp.ok", "playCity", "popUp.ok"});
+    EXPECT_FALSE(Files::exists(SavePaths::freeGame("7")));
+    press({"playCity"});
+    EXPECT_TRUE(window->isShown("menu.difficulty.1"));
+}
+
+TEST_F(Menu, TheCityOfTheDayIsOfferedAndNeverLeavesTheScreenBlocked) {
+    const std::string address = kServer + "/cotd";
+    open();
+    web->files[address] = "<not xml";
+    press({"menu.freeGame", "cityOfTheDay"});
+    EXPECT_FALSE(PopUpManager::instance->popUp);
+
+    web->held[address] = 0;
+    press({"cityOfTheDay"});
+    EXPECT_TRUE(window->runUntil([] { return says("popup.message.no_connection"); }, 15));
+
+    web->held.clear();
+    web->files[address] = kOslo;
+    host("7");
+    press({"popUp.ok", "cityOfTheDay", "popUp.ok"});
+    EXPECT_TRUE(window->isShown("stored.7"));
+}
+
+TEST_F(Menu, ALockedCityIsRefusedAndASaveIsResetOnlyInItsOwnWay) {
+    store(kLockedCity);
+    Files::write(SavePaths::story(kFirstCity), "<LevelData/>");
+    Files::write(SavePaths::dailyRoutine(kFirstCity), "<LevelData/>");
+    open();
+    press({"menu.campaign", "menu.way.0", "city." + kFirstCity + "/reset", "popUp.ok", "popUp.ok"});
+    EXPECT_FALSE(Files::exists(SavePaths::story(kFirstCity)));
+    EXPECT_TRUE(Files::exists(SavePaths::dailyRoutine(kFirstCity)));
+    press({"city." + kLockedCity + "/start"});
+    EXPECT_TRUE(says("popup.message.locked_city"));
+}
+
+TEST_F(Menu, TheCarouselTurnsOnAFastSwipeAndOpensOnANewlyUnlockedCity) {
+    store(kLockedCity);
+    Preferences::lastCityID = kFirstCity;
+    Engine::prefs().setString("lastCityID", kFirstCity);
+    ScenarioManager::canShowUnlockedCity = true;
+    open();
+    SlidingPanel& pages = *GUIMenuManager::instance->property("cityWindow").value<CityWindow*>()->pages();
+    EXPECT_EQ(pages.currentPage(), 1);
+
+    const QPoint middle = window->centreOf("cityStrip");
+    window->drag(middle, middle - QPoint(560, 0));
+    EXPECT_EQ(pages.currentPage(), 3);
+
+    struct Swipe {
+        float travel;
+        float seconds;
+        int page;
+    };
+    for (const Swipe swipe : {Swipe{-150, 0.2f, 4},
+                              {150, 0.2f, 2},
+                              {-80, 0.2f, 3},
+                              {-150, 0.5f, 3},
+                              {-1300, 0.2f, 5},
+                              {9000, 1, 0}}) {
+        pages.SetPage(3);
+        pages.beginDrag(600);
+        pages.drag(swipe.travel);
+        runFor(swipe.seconds);
+        pages.endDrag();
+        EXPECT_EQ(pages.currentPage(), swipe.page) << swipe.travel << " in " << swipe.seconds;
+    }
+}
+
+TEST_F(Menu, AccessCodesSwitchTheDebugAidsInsteadOfSearching) {
+    Engine::prefs().setString("hideDebuggerCode", "enough");
+    open();
+    press({"menu.freeGame"});
+    search("panelvisorup");
+    EXPECT_TRUE(Preferences::showDebugger && Engine::prefs().getSwitch("showDebugger"));
+    search("enough");
+    EXPECT_FALSE(Preferences::showDebugger);
+    EXPECT_TRUE(web->asked.empty());
+}
+
+TEST_F(Menu, OptionsAreStoredAndTheLevelsOnlyOnLeaving) {
+    open();
+    press({"menu.options", "options.muteOperator", "options.scale.2", "options.music"});
+    EXPECT_TRUE(Engine::prefs().getSwitch("muteOperator"));
+    EXPECT_EQ(Engine::prefs().getInt("objectsScale"), 2);
+    EXPECT_FALSE(Engine::prefs().hasKey("musicVolume"));
+    window->pressKey(Qt::Key_Escape);
+    window->step(2);
+    EXPECT_NEAR(Engine::prefs().getFloat("musicVolume"), -11, 0.5);
+
+    press({"menu.options", "options.resetData", "popUp.ok"});
+    EXPECT_FALSE(PreferencesEdit::instance->muteOperator);
+    EXPECT_FALSE(MapDownloader::isMapFileStored(kFirstCity));
+}
+
+TEST_F(Menu, EveryWindowShowsBothWaysUp) {
+    open();
+    const std::vector<std::pair<std::string, std::string>> tour{
+        {"menu.campaign", "ways"},
+        {"menu.way.0", "campaign"},
+        {"city." + kFirstCity + "/start", "difficulty"},
+        {"menu.back", "main"},
+        {"menu.freeGame", ""},
+        {"stored." + kFirstCity, "free-game"},
+        {"menu.back", ""},
+        {"menu.options", "options"},
+        {"options.language", "languages"},
+        {"menu.back", ""},
+        {"menu.credits", "credits"},
+        {"menu.back", ""},
+        {"menu.achievements", "achievements"}};
+    for (const auto& [control, pictureName] : tour) {
+        press({control});
+        if (!pictureName.empty()) window->savePictures("menu-" + pictureName);
+    }
+    EXPECT_TRUE(window->isShown("badgeWindow"));
+}
+
+}  // namespace
+}  // namespace Tovrane::Testing
