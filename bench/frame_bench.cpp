@@ -27,6 +27,8 @@
 #include "core/services/tip_manager.hpp"
 #include "engine/runtime.hpp"
 #include "field/units/police_base.hpp"
+#include "gameui/duty/gui_game_manager.hpp"
+#include "gameui/incident/incident_window_controller.hpp"
 #include "gameui/map/map_view.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
@@ -71,6 +73,8 @@ void openScene(const fs::path& mapFile) {
     scene.create<SceneView>(SceneView::urlOf("GameUi/CityMapView"), &scene.create<MapView>());
     const auto loading = CityData::instance->startRoutine(CityData::instance->LoadMapOpt());
     while (loading.isRunning()) Engine::runtime().tick(kFrame);
+    TipManager::instance->changeTipStateOn(false);
+    TipManager::instance->loader = false;
     PopUpManager::instance->hidePopUp();
 }
 
@@ -81,6 +85,10 @@ Vec2 anyRoadOnScreen() {
 }
 
 void startBusyDuty() {
+    Engine::Scene& scene = Engine::scene();
+    scene.create<IncidentWindowController>();
+    scene.create<SceneView>(SceneView::urlOf("GameUi/DutyScreenView"), &scene.create<GUIGameManager>());
+
     GameManager& duty = *GameManager::instance;
     duty.levelData = std::make_shared<LevelData>();
     LevelData& game = *duty.levelData;
@@ -91,6 +99,7 @@ void startBusyDuty() {
     duty.createObjects();
     MapBase::instance->setActive(true);
     duty.deploymentMode = true;
+    duty.shownScreen = GameManager::Screen::Duty;
     duty.timeLeft = PreferencesEdit::instance->dutyTimeDef;
     duty.startDuty();
 
