@@ -66,6 +66,7 @@ def main():
     )
     encode = (
         f"ffmpeg -y -loglevel error -f image2pipe -framerate {FRAME_RATE} -i - -c:v libx264 -profile:v baseline "
+        "-vf scale=out_color_matrix=bt709 -colorspace bt709 -color_primaries bt709 -color_trc bt709 "
         "-pix_fmt yuv420p -crf 22 -movflags +faststart -fflags +bitexact"
     )
     subprocess.run([*encode.split(), TARGET], input=pictures, check=True)

@@ -1,43 +1,41 @@
 #include "shell/scenes.hpp"
 
 #include "citymap/client/map_downloader.hpp"
-#include "core/content/built_archives.hpp"
-#include "core/services/pop_up_manager.hpp"
-#include "core/services/preferences_edit.hpp"
-#include "core/services/tip_manager.hpp"
-#include "engine/runtime.hpp"
+#include "core/content/external_assets_manager.hpp"
+#include "engine/scene.hpp"
 #include "gameui/game_scene_controller.hpp"
 #include "shell/console/console_manager.hpp"
-#include "shell/default_city_loader.hpp"
 #include "shell/launcher/launcher.hpp"
 #include "shell/links/rate_us_component.hpp"
+#include "shell/menu/gui_menu_manager.hpp"
+#include "shell/start/video_player.hpp"
 
 namespace Tovrane {
 namespace {
 
-void buildLoadingScene() {
+void buildWholeMenuScene() {
+    buildMenuScene();
+    createContentLoaders();
+    Engine::scene().create<ConsoleManager>();
+}
+
+void buildWholeGameScene() {
+    buildGameScene();
     Engine::Scene& scene = Engine::scene();
-    scene.create<PreferencesEdit>();
-    scene.create<PopUpManager>();
-    scene.create<TipManager>();
     scene.create<MapDownloader>();
-    scene.create<DefaultCityLoader>();
+    scene.create<ConsoleManager>();
+    scene.create<RateUsComponent>();
 }
 
 }  // namespace
 
 void openFirstScene() {
-    Engine::scene().define("Game", [] {
-        buildGameScene();
-        Engine::scene().create<MapDownloader>();
-        Engine::scene().create<ConsoleManager>();
-        Engine::scene().create<RateUsComponent>();
-    });
-    Engine::scene().define(Launcher::kScene, buildLauncherScene);
-    Engine::scene().define("Menu", [] { Engine::runtime().quit(); });
-    Engine::scene().define("Start", buildLoadingScene);
-    openBuiltArchives();
-    Engine::scene().load("Start");
+    Engine::Scene& scene = Engine::scene();
+    scene.define("Start", buildStartScene);
+    scene.define(Launcher::kScene, buildLauncherScene);
+    scene.define("Menu", buildWholeMenuScene);
+    scene.define("Game", buildWholeGameScene);
+    scene.load("Start");
 }
 
 }  // namespace Tovrane

@@ -61,12 +61,12 @@ TEST(Program, RefusesToStartInOneLine) {
     }
 }
 
-TEST(Program, OpensItsWindowLoadsACityAndQuitsCleanly) {
+TEST(Program, OpensItsWindowAndEndsCleanlyOnASignal) {
     const TemporaryFolder data;
     const QString script = R"(
         "$0" --data-dir "$1" --size 900x500 --seed 1 & game=$!
         timeout 120 xdotool search --sync --onlyvisible --name '^Dospelin$' getwindowgeometry
-        timeout 120 sh -c 'until grep -qs "City loading time" "$0/Dospelin.log"; do sleep 0.1; done' "$1" || echo stuck
+        timeout 120 sh -c 'until grep -qs "splash film" "$0/Dospelin.log"; do sleep 0.1; done' "$1" || echo stuck
         kill -TERM $game
         wait $game)";
     const Outcome outcome =

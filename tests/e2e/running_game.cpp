@@ -115,12 +115,6 @@ void RunningGame::click(const QJsonObject& control) {
              "click", "1"});
 }
 
-void RunningGame::type(const QString& text) {
-    // There is no window manager to give the window the keyboard.
-    xdotool({"search", "--onlyvisible", "--name", "^Dospelin$", "windowfocus", "--sync"});
-    xdotool({"type", text});
-}
-
 void RunningGame::xdotool(const QStringList& arguments) {
     QProcess process;
     process.setProcessEnvironment(environment_);

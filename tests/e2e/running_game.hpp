@@ -28,13 +28,9 @@ public:
     void clickUntil(const QStringList& controls, const std::string& what, const Condition& goal);
     void clickUntil(const QStringList& controls, const QString& goalControl);
 
-    /// A line break is the Return key.
-    void type(const QString& text);
-
     bool hasEnded() const { return game_.state() == QProcess::NotRunning; }
     /// -1 after a crash.
     int exitCode() const { return game_.exitStatus() == QProcess::NormalExit ? game_.exitCode() : -1; }
-    const std::filesystem::path& dataFolder() const { return data_.path(); }
 
 private:
     /// Waits for the next report from the screen, or for the program's end.

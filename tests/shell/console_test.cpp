@@ -115,6 +115,7 @@ TEST_F(MenuConsole, IsWorkedFromTheKeyboardAndShowsTheLog) {
     EXPECT_EQ(window.text("console.input"), "");
     window.savePictures("console");
 
+    for (int line = 0; line < 300; ++line) Log::info(std::string(static_cast<std::size_t>(line), 'x'));
     Log::warning("The coffee has run out");
     window.click("console.log");
     EXPECT_TRUE(window.showsText("The coffee has run out"));

@@ -52,7 +52,6 @@ Routine ExternalAssetsManager::getRequiredContentCoroutine() {
     if (AssetDLCManager::instance) co_await AssetDLCManager::instance->loadAll();
     if (AchievementManager::isAuthenticationError()) co_return;
     PlayerProfileManager::setPlayerProfile();
-    profileLoaded.raise();
 
     co_await getMaps();
     mapsLoaded.raise();

@@ -14,8 +14,6 @@ public:
     void tryLoadAgain();
     bool IsOnLoad() const { return load_.isRunning(); }
 
-    /// The packs and the profile are as complete as they will get.
-    Engine::Signal<> profileLoaded;
     /// The default city has been looked for, and downloaded if need be.
     Engine::Signal<> mapsLoaded;
 

@@ -99,6 +99,7 @@ Item {
             ScrollList {
                 id: log
 
+                implicitHeight: 0
                 visible: root.showsLog
                 model: root.controller.log
                 spacing: Theme.gapSmall
