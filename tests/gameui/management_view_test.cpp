@@ -141,6 +141,17 @@ TEST_P(ManagementView, ABoughtBuildingStandsWhereTheMapIsTappedAndIsSavedThere) 
     EXPECT_LT(distance(GameManager::instance->infastructureList.back()->position(), place), 0.05f);
 }
 
+TEST_P(ManagementView, UprightItsPagesFollowASwipeAndRestOnTheNearerOne) {
+    const auto pageAfter = [&](QPoint from, int travel) {
+        window.drag(from, from + QPoint(travel, 0));
+        window.settle();
+        return window.item("management").property("page").toInt();
+    };
+    EXPECT_EQ(pageAfter({740, 600}, -200), 0);
+    EXPECT_EQ(pageAfter({740, 600}, -600), GameOrientation::isLandscape() ? 0 : 1);
+    EXPECT_EQ(pageAfter({32, 600}, 600), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ManagementView, testing::ValuesIn(kDevices),
                          [](const auto& info) { return info.param.name; });
 

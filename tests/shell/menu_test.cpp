@@ -166,6 +166,7 @@ TEST_F(Menu, ContinueResumesTheLastGameWhateverWasLookedAtMeanwhile) {
 }
 
 TEST_F(Menu, AnOutdatedMapAndItsSaveStayUntilTheUpdateHasArrived) {
+    window->pointer = Pointer::Finger;
     expectError("Error while downloading 7");
     store("7", "1.0");
     Files::write(SavePaths::freeGame("7"), "<LevelData/>");
@@ -223,7 +224,7 @@ TEST_F(Menu, TheCarouselTurnsOnAFastSwipeAndOpensOnANewlyUnlockedCity) {
     EXPECT_EQ(pages.currentPage(), 1);
 
     const QPoint middle = window->centreOf("cityStrip");
-    window->drag(middle, middle - QPoint(560, 0));
+    window->drag(middle, middle - QPoint(400, 0));
     EXPECT_EQ(pages.currentPage(), 3);
 
     struct Swipe {
@@ -272,7 +273,26 @@ TEST_F(Menu, OptionsAreStoredAndTheLevelsOnlyOnLeaving) {
     EXPECT_FALSE(MapDownloader::isMapFileStored(kFirstCity));
 }
 
+TEST_F(Menu, ALanguageChangesEveryTextAtOnceAndAMissingOneNothing) {
+    open();
+    press({"menu.options", "options.language"});
+    WendraxManager::addDictionary(WendraxManager::Dictionary{{"Menu.button.startTutorial", "Samouczek"}});
+    WendraxManager::_locSet = "pl-PL";
+    GUIMenuManager::instance->refresh();
+
+    GUIMenuManager::instance->property("options").value<OptionsWindow*>()->chooseLanguage("xx-XX");
+    EXPECT_EQ(PopUpManager::instance->popUpText, "Can't load language file!");
+    EXPECT_FALSE(Engine::prefs().hasKey("language"));
+    window->step();
+    press({"popUp.ok", "language.en-US"});
+    EXPECT_EQ(window->text("options.language"), "English");
+    EXPECT_EQ(Engine::prefs().getString("language"), "en-US");
+    press({"menu.back"});
+    EXPECT_EQ(window->text("menu.continue"), "Start the tutorial");
+}
+
 TEST_F(Menu, EveryWindowShowsBothWaysUp) {
+    window->pointer = Pointer::Finger;
     open();
     const std::vector<std::pair<std::string, std::string>> tour{
         {"menu.campaign", "ways"},

@@ -6,6 +6,8 @@ import Dospelin.GameUi
 Item {
     id: root
 
+    // A tag is being held, whether or not it has been lifted yet.
+    property bool tagPressed: false
     required property ManagementGUI controller
     readonly property bool active: controller.dragged !== undefined
     // The handle that the drag began on.

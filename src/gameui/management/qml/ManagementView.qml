@@ -17,6 +17,7 @@ Rectangle {
     onVisibleChanged: economy.visible = false
 
     InputShield {
+        preventStealing: false
         // Ends the renaming of a squad.
         onPressed: root.forceActiveFocus()
     }
@@ -31,7 +32,7 @@ Rectangle {
     Item {
         id: pages
 
-        property real turned: Theme.portrait ? root.page : 0
+        property real turned: Theme.portrait ? Math.max(0, Math.min(1, root.page - swipe.travel / width)) : 0
         readonly property real pageWidth: width - 2 * Theme.gapLarge
 
         x: -turned * width
@@ -42,6 +43,8 @@ Rectangle {
         anchors.bottomMargin: Theme.portrait ? 0 : Theme.gapLarge
 
         Behavior on turned {
+            enabled: !swipe.active
+
             NumberAnimation {
                 duration: Theme.move
                 easing.type: Easing.OutCubic
@@ -61,6 +64,33 @@ Rectangle {
             width: Theme.portrait ? pages.pageWidth : Theme.stockWidth
             height: parent.height
             dragLayer: drags
+        }
+    }
+
+    // The pages follow a sideways drag that is not a tag's, and come to rest on the nearer one.
+    Item {
+        y: pages.y
+        width: parent.width
+        height: pages.height
+
+        DragHandler {
+            id: swipe
+
+            property real travel: 0
+
+            enabled: Theme.portrait && !drags.tagPressed
+            target: null
+            yAxis.enabled: false
+            onCentroidChanged: {
+                if (active)
+                    travel = centroid.position.x - centroid.pressPosition.x;
+            }
+            onActiveChanged: {
+                if (!active) {
+                    root.page = Math.round(pages.turned);
+                    travel = 0;
+                }
+            }
         }
     }
 

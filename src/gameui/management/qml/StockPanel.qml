@@ -14,6 +14,7 @@ Panel {
     readonly property string panel: panels[controller.panel]
 
     objectName: "management.stock"
+    passesDrags: true
     border.color: target.lit ? Theme.attention : Theme.border
     onPanelChanged: lists.contentY = 0
 

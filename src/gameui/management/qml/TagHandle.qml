@@ -20,6 +20,11 @@ MouseArea {
         pressedAt = Qt.point(mouse.x, mouse.y);
         preventStealing = mouse.x < Theme.rowHeight;
     }
+    onPressedChanged: dragLayer.tagPressed = pressed
+    Component.onDestruction: {
+        if (pressed)
+            dragLayer.tagPressed = false;
+    }
     onPositionChanged: mouse => {
         const position = Qt.point(mouse.x, mouse.y);
         const sideways = Math.abs(position.x - pressedAt.x);

@@ -18,9 +18,13 @@ MenuPage {
 
         readonly property real cardWidth: Theme.cardWidth + (Theme.portrait ? Theme.tileSize : 0)
         readonly property real pitch: cardWidth + (Theme.portrait ? Theme.gapLarge : Theme.marginLarge)
+        readonly property int cardsInView: Theme.portrait ? 1 : 4
+        readonly property int count: root.controller.cities.count
+        // With several cards in view a page is less than a card, so that the view is full at both ends.
+        readonly property real pageWidth: pitch * Math.max(0, count - cardsInView) / Math.max(1, count - 1)
 
         objectName: "cityStrip"
-        y: (parent.height - height - pager.height) / 2
+        y: (parent.height - height - pager.height - Theme.marginLarge) / 2
         width: parent.width
         height: Theme.cityCardHeight
 
@@ -28,7 +32,7 @@ MenuPage {
             model: root.controller.cities
 
             CityCard {
-                x: (strip.width - width) / 2 + (index - root.pages.position) * strip.pitch
+                x: (strip.width - width) / 2 + (index - (strip.cardsInView - 1) / 2) * strip.pitch - root.pages.position * strip.pageWidth
                 width: strip.cardWidth
                 height: strip.height
                 controller: root.controller
@@ -38,7 +42,7 @@ MenuPage {
             target: null
             yAxis.enabled: false
             grabPermissions: PointerHandler.CanTakeOverFromAnything
-            onActiveChanged: active ? root.pages.beginDrag(strip.pitch) : root.pages.endDrag()
+            onActiveChanged: active ? root.pages.beginDrag(strip.pageWidth) : root.pages.endDrag()
             onCentroidChanged: {
                 if (active)
                     root.pages.drag(centroid.position.x - centroid.pressPosition.x);
@@ -50,7 +54,7 @@ MenuPage {
 
         anchors.top: strip.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        topPadding: Theme.marginLarge
+        anchors.topMargin: Theme.marginLarge
         spacing: Theme.gapLarge
 
         IconButton {
@@ -66,7 +70,7 @@ MenuPage {
             Rectangle {
                 required property int index
 
-                y: pager.topPadding + (Theme.touch - height) / 2
+                y: (Theme.touch - height) / 2
                 width: Theme.gap
                 height: width
                 radius: width / 2

@@ -4,7 +4,7 @@ import QtQuick.Templates as T
 import Dospelin.Widgets
 import Dospelin.Shell
 
-// One city of the campaign. Pressing the card itself only brings it to the middle.
+// One city of the campaign. Pressing the card itself only turns to it.
 T.AbstractButton {
     id: root
 
@@ -38,9 +38,10 @@ T.AbstractButton {
         CityPicture {
             path: root.picture
             emptyIcon: root.locked ? "Menu/lock" : "Menu/download"
-            opacity: root.locked ? 0.5 : 1
+            closeUp: true
+            opacity: root.locked ? 0.6 : 1
             Layout.fillWidth: true
-            Layout.preferredHeight: root.height * 0.47
+            Layout.preferredHeight: root.height * 0.5
         }
         Label {
             text: root.name

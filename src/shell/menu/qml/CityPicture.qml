@@ -7,6 +7,8 @@ Rectangle {
 
     property string path
     property string emptyIcon: "Menu/map"
+    // Shows only the centre, where a small picture of the whole would show nothing.
+    property bool closeUp: false
 
     color: Theme.mapLand
     clip: true
@@ -22,6 +24,8 @@ Rectangle {
         anchors.fill: parent
         path: root.path
         fillMode: Image.PreserveAspectCrop
+        resolution: root.closeUp ? 640 : 1024
+        scale: root.closeUp ? 1.6 : 1
         asynchronous: true
     }
 }

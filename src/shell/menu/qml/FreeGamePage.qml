@@ -96,6 +96,14 @@ MenuPage {
                     accent: selected ? Theme.attention : Theme.muted
                     onClicked: root.controller.chooseCity(key)
 
+                    HoverHandler {
+                        parent: row
+                        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                        onHoveredChanged: {
+                            if (hovered)
+                                root.controller.preview(row.key);
+                        }
+                    }
                     IconButton {
                         objectName: "delete"
                         kind: Button.Flat

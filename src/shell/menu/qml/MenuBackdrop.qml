@@ -27,6 +27,7 @@ Item {
         height: side
         path: root.picture
         fillMode: Image.PreserveAspectCrop
+        resolution: 2048
         asynchronous: true
 
         Repeater {
@@ -38,7 +39,7 @@ Item {
                 required property var modelData
 
                 x: map.side * modelData[0]
-                y: map.side * (modelData[1] - (Theme.portrait ? 0.3 : 0))
+                y: map.side * (Theme.portrait ? (modelData[1] - 0.25) / 2 : modelData[1])
                 visible: root.picture !== "" && !root.quiet
                 width: Theme.tileSize
                 height: width

@@ -28,12 +28,16 @@ MenuPage {
         preferredWidth: Theme.menuPageWidth
 
         ScrollPane {
+            id: pane
+
             Layout.fillWidth: true
             Layout.fillHeight: true
 
             GridLayout {
                 columns: Theme.portrait ? 1 : 2
                 columnSpacing: 2 * Theme.marginLarge
+                Layout.rightMargin: Theme.portrait ? Theme.gapLarge : 0
+                Layout.maximumWidth: pane.width - Layout.rightMargin
 
                 Section {
                     Heading {
@@ -86,7 +90,9 @@ MenuPage {
                                 objectName: "options.scale." + index
                                 text: Tr.text("options.scale." + index)
                                 selected: index === root.controller.scaleMode
+                                horizontalPadding: Theme.gap
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: 1
                                 onClicked: root.controller.setScaleMode(index)
                             }
                         }
