@@ -136,7 +136,7 @@ TEST_F(CallContent, EveryCallIsSound) {
     }
 }
 
-TEST_F(CallContent, DISABLED_EveryCallThatTheGameNamesIsWritten) {
+TEST_F(CallContent, EveryCallThatTheGameNamesIsWritten) {
     for (const auto& [id, pack] : cataloguedCalls())
         EXPECT_TRUE(ScenarioConversations::isInstalled(id)) << id;
     for (const auto& [id, sets] : forcedVariants()) EXPECT_TRUE(ScenarioConversations::isInstalled(id)) << id;
