@@ -134,8 +134,11 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
         clickWhenShown(answer);
     }
     clickWhenShown("incident.wait");
-    reach(DECISION);
-    duty().policeList.at(0)->GoToReport(*duty().reportList.back());
+    // A patrol that saw the place may have got there by itself, and then there is nothing to decide.
+    if (duty().reportList.back()->getTeamsOnSite().empty()) {
+        reach(DECISION);
+        duty().policeList.at(0)->GoToReport(*duty().reportList.back());
+    }
     confirm({CARRYON});
 
     EXPECT_FALSE(lesson().isRolling() || window.isShown("tutorial"));
