@@ -42,6 +42,7 @@ void splitCallScene(const std::shared_ptr<ReportInstance>& visible, ReportInstan
         element->scene = hidden.eventScene.get();
         hidden.eventScene->addElement(element->id, element);
     }
+    hidden.AARspecials = visible->AARspecials;  // the elements that moved still name their entries
     hidden.ofType->iconSprite = hidden.refreshIcon();
 }
 
