@@ -18,7 +18,8 @@ void QtLocation::start() {
     if (!source_) return;
     QObject::connect(source_.get(), &QGeoPositionInfoSource::positionUpdated, source_.get(),
                      [this](const QGeoPositionInfo& fix) {
-                         if (fix.isValid()) position_ = {fix.coordinate().latitude(), fix.coordinate().longitude()};
+                         if (fix.isValid())
+                             position_ = {fix.coordinate().latitude(), fix.coordinate().longitude()};
                      });
     source_->startUpdates();
 }

@@ -52,7 +52,8 @@ std::unique_ptr<Engine::WebRequest> QtWeb::send(Method method, const std::string
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Dospelin"));
     // A compressed answer would not tell its length, and progress could not be shown.
     request.setRawHeader("Accept-Encoding", "identity");
-    return std::make_unique<QtRequest>(method == Method::Head ? manager_->head(request) : manager_->get(request));
+    return std::make_unique<QtRequest>(method == Method::Head ? manager_->head(request)
+                                                              : manager_->get(request));
 }
 
 }  // namespace Tovrane

@@ -30,7 +30,8 @@ protected:
     }
 
     const WayNode& nodeNear(Spot spot) const {
-        return *std::ranges::min_element(map.wayNodes, {}, [&](const WayNode& node) { return metresBetween(node, spot); });
+        return *std::ranges::min_element(map.wayNodes, {},
+                                         [&](const WayNode& node) { return metresBetween(node, spot); });
     }
 
     template <class Point>
@@ -41,17 +42,19 @@ protected:
     /// Of the connection that leaves the node at `from` most nearly for `towards`.
     double costPerMetre(Spot from, Spot towards) const {
         const WayNode& node = nodeNear(from);
-        const WayConnection connection = std::ranges::min(node.neighbours, {}, [&](const WayConnection& candidate) {
-            return metresBetween(map.wayNodes[candidate.to], towards);
-        });
+        const WayConnection connection =
+            std::ranges::min(node.neighbours, {}, [&](const WayConnection& candidate) {
+                return metresBetween(map.wayNodes[candidate.to], towards);
+            });
         const WayNode& next = map.wayNodes[connection.to];
         return connection.cost / distance({node.lat, node.lon}, {next.lat, next.lon});
     }
 
     QRgb colourAt(Spot spot) const {
         const Vec2 world = map.toWorld(OsmDocument::at(spot).lat, OsmDocument::at(spot).lon);
-        return picture.pixel(static_cast<int>(world.x / CityMap::kWidth * static_cast<float>(picture.width())),
-                             static_cast<int>((1 - world.y / CityMap::kHeight) * static_cast<float>(picture.height())));
+        return picture.pixel(
+            static_cast<int>(world.x / CityMap::kWidth * static_cast<float>(picture.width())),
+            static_cast<int>((1 - world.y / CityMap::kHeight) * static_cast<float>(picture.height())));
     }
 
     /// The grid's streets span 0 to 10; this shows, and holds the data of, -5 to 15.
@@ -82,7 +85,8 @@ TEST_F(Builder, KeepsTheLargestDrivablePartAndFramesIt) {
     EXPECT_NEAR((GeoBox{map.xmin, map.ymin, map.xmax, map.ymax}.widthInMetres()), 1112, 30);
     EXPECT_EQ(map.cityHeaderData.id, "test-town");
     EXPECT_EQ(map.cityHeaderData.population, 12345);
-    EXPECT_THAT(Files::read(home.path() / "test-town.xml"), AllOf(HasSubstr("Testowo"), HasSubstr("version=\"1.1mob\"")));
+    EXPECT_THAT(Files::read(home.path() / "test-town.xml"),
+                AllOf(HasSubstr("Testowo"), HasSubstr("version=\"1.1mob\"")));
 }
 
 TEST_F(Builder, CostsFollowTheClassAndTripleAgainstAOneWayStreet) {
@@ -105,7 +109,8 @@ TEST_F(Builder, CostsFollowTheClassAndTripleAgainstAOneWayStreet) {
 TEST_F(Builder, ThinsOutSpreadsAndSuppliesPlaces) {
     // Most of the stations crowd one corner.
     for (int i = 0; i < 30; ++i) town.node({0.1 * i, 0.1}, fmt::format("amenity=police|name=Post {}", i));
-    for (const Spot spot : {Spot{9.1, 9.1}, {9.1, 1.1}, {1.1, 9.1}}) town.node(spot, "amenity=police|name=Outpost");
+    for (const Spot spot : {Spot{9.1, 9.1}, {9.1, 1.1}, {1.1, 9.1}})
+        town.node(spot, "amenity=police|name=Outpost");
     town.way({{6.9, 3.1}, {7.1, 3.1}, {7.1, 3.2}, {6.9, 3.1}}, "amenity=hospital|name=General");
     town.node({60, 60}, "amenity=hospital|name=Far Away");
     town.way({{10, 5}, {40, 5}}, "highway=primary|name=Way Out");
@@ -114,7 +119,8 @@ TEST_F(Builder, ThinsOutSpreadsAndSuppliesPlaces) {
 
     EXPECT_EQ(map.places("police").size(), 5u);
     EXPECT_EQ(std::ranges::count(map.places("police"), "Outpost", &MapPoint::name), 3);
-    ASSERT_THAT(map.POIs["hospital"], ElementsAre(Field(&MapPoint::name, "General"), Field(&MapPoint::name, EndsWith(" Hospital"))));
+    ASSERT_THAT(map.POIs["hospital"], ElementsAre(Field(&MapPoint::name, "General"),
+                                                  Field(&MapPoint::name, EndsWith(" Hospital"))));
     EXPECT_LT(metresBetween(map.places("hospital")[0], {7, 3.15}), 12);
     ASSERT_EQ(map.places("fire_station").size(), 2u);
     const MapPoint &first = map.places("fire_station")[0], &second = map.places("fire_station")[1];
@@ -165,8 +171,10 @@ TEST_F(Builder, TheSeaIsRightOfTheCoastlineEvenWithAPieceMissing) {
     town.way({{13, 6}, {14, 6}, {14, 8}, {13, 8}, {13, 6}}, "natural=coastline");
     buildWithSurroundings();
 
-    for (const Spot sea : {Spot{14, -3}, {13, 3.7}, {14, 14}, {-3, 14}}) EXPECT_EQ(colourAt(sea), kWater) << sea.x << sea.y;
-    for (const Spot land : {Spot{11, 11}, {-3, -3}, {13.5, 7}}) EXPECT_EQ(colourAt(land), kLand) << land.x << land.y;
+    for (const Spot sea : {Spot{14, -3}, {13, 3.7}, {14, 14}, {-3, 14}})
+        EXPECT_EQ(colourAt(sea), kWater) << sea.x << sea.y;
+    for (const Spot land : {Spot{11, 11}, {-3, -3}, {13.5, 7}})
+        EXPECT_EQ(colourAt(land), kLand) << land.x << land.y;
 }
 
 TEST_F(Builder, AnIslandHasSeaAllAroundButABackwardCoastFloodsNothing) {

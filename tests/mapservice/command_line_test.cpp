@@ -14,7 +14,8 @@ protected:
     int run(const QString& arguments) {
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(home.path()));
-        process.start(QString::fromStdString(buildFolder() / "dospelin-maps"), QProcess::splitCommand(arguments));
+        process.start(QString::fromStdString(buildFolder() / "dospelin-maps"),
+                      QProcess::splitCommand(arguments));
         EXPECT_TRUE(process.waitForFinished(-1));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         complaint = process.readAllStandardError().toStdString();
@@ -26,7 +27,8 @@ protected:
 
 TEST_F(MapsProgram, BuildsTheMapFileAndThreePictures) {
     Files::write(home.path() / "town.osm", OsmDocument::grid(6).xml());
-    ASSERT_EQ(run("build town.osm --out maps --id 42 --name \"Little Town\" --box 10.001,60.001,10.009,60.003"), 0);
+    ASSERT_EQ(
+        run("build town.osm --out maps --id 42 --name \"Little Town\" --box 10.001,60.001,10.009,60.003"), 0);
 
     EXPECT_EQ(complaint, "");
     EXPECT_EQ(Files::list(home.path() / "maps").size(), 4u);
@@ -34,8 +36,10 @@ TEST_F(MapsProgram, BuildsTheMapFileAndThreePictures) {
     expectPlayable(map);
     EXPECT_NEAR(map.xmin, 10.001, 1e-6);
     EXPECT_THAT(Files::read(home.path() / "maps/42.xml"), HasSubstr(R"(k="name" v="Little Town")"));
-    for (const auto& [file, side] : {std::pair("42BCG.png", 4096), {"42BCGbig.png", 2048}, {"42BCGsmall.png", 1024}}) {
-        EXPECT_EQ(QImage(QString::fromStdString(home.path() / "maps" / file)).size(), QSize(side, side)) << file;
+    for (const auto& [file, side] :
+         {std::pair("42BCG.png", 4096), {"42BCGbig.png", 2048}, {"42BCGsmall.png", 1024}}) {
+        EXPECT_EQ(QImage(QString::fromStdString(home.path() / "maps" / file)).size(), QSize(side, side))
+            << file;
     }
 }
 
@@ -50,10 +54,10 @@ TEST_F(MapsProgram, BadInputGetsOneLineAndLeavesNothing) {
     Files::write(home.path() / "noise.osm.pbf", good);
 
     const std::vector<std::pair<QString, std::string>> cases{
-        {"absent.osm", "no such file"},        {"empty.osm.pbf", "empty"},
-        {"noise.osm.pbf", "damaged"},          {"cut.osm", "damaged"},
-        {"paths.osm", "no drivable roads"},    {"good.osm --id ../up", "ASCII letters"},
-        {"good.osm --box 1,2,3", "--box"},     {"good.osm --box 1,2,1.1,2.1", "inside the box"},
+        {"absent.osm", "no such file"},     {"empty.osm.pbf", "empty"},
+        {"noise.osm.pbf", "damaged"},       {"cut.osm", "damaged"},
+        {"paths.osm", "no drivable roads"}, {"good.osm --id ../up", "ASCII letters"},
+        {"good.osm --box 1,2,3", "--box"},  {"good.osm --box 1,2,1.1,2.1", "inside the box"},
     };
     for (const auto& [arguments, reason] : cases) {
         SCOPED_TRACE(arguments.toStdString());

@@ -54,8 +54,8 @@ long OsmDocument::node(Spot spot, const std::string& tags) {
     long& id = nodeIds_[{spot.x, spot.y}];
     if (id == 0 || !tags.empty()) {
         id = ++lastId_;
-        nodes_ += fmt::format("<node id=\"{}\" lat=\"{:.7f}\" lon=\"{:.7f}\">{}</node>\n", id, at(spot).lat, at(spot).lon,
-                              tagElements(tags));
+        nodes_ += fmt::format("<node id=\"{}\" lat=\"{:.7f}\" lon=\"{:.7f}\">{}</node>\n", id, at(spot).lat,
+                              at(spot).lon, tagElements(tags));
     }
     return id;
 }
@@ -110,7 +110,8 @@ void expectPlayable(const CityMap& map) {
 
     EXPECT_FALSE(map.places("spawnpoint").empty());
     for (const MapService::PlaceKind& kind : MapService::kPlaceKinds) {
-        EXPECT_THAT(std::ssize(map.places(kind.group)), testing::AllOf(testing::Ge(1), testing::Le(kind.most + 1)))
+        EXPECT_THAT(std::ssize(map.places(kind.group)),
+                    testing::AllOf(testing::Ge(1), testing::Le(kind.most + 1)))
             << kind.group;
     }
     for (const auto& [group, places] : map.POIs) {

@@ -24,7 +24,9 @@ protected:
     SearchAnswer search(const std::string& query) {
         return SearchAnswer::read(ask("translator?cityname=" + query).body).value();
     }
-    std::string cityNamedBy(const std::string& command) { return getCityInfo(ask(command).body, "").value().name; }
+    std::string cityNamedBy(const std::string& command) {
+        return getCityInfo(ask(command).body, "").value().name;
+    }
 
     void addExtract(const std::string& name) {
         OsmDocument town = OsmDocument::grid(4);
@@ -109,7 +111,8 @@ TEST_F(Service, ServesTheArchivesOverHttpAndNothingOutsideItsFolders) {
              "/", "/dospelinmobile/bundles/android/../secret", "/dospelinmobile/bundles/android/..%2Fsecret",
              "/dospelinmobile/bundles/android/" + Engine::percentEncoded((home.path() / "secret").string()),
              "/dospelinmobile/bundles/android/DLC", "/dospelinmaps/1.1mob/..%2F../secret.png",
-             "/dospelinmaps/1.1mob/" + kKapolei + "/source", "/MapServer1.1mob/map?cityID=..%2F..%2Fsecret"}) {
+             "/dospelinmaps/1.1mob/" + kKapolei + "/source",
+             "/MapServer1.1mob/map?cityID=..%2F..%2Fsecret"}) {
         EXPECT_EQ(client.Get(target)->status, 404) << target;
     }
 }
@@ -142,9 +145,10 @@ protected:
 };
 
 TEST_F(WithOverpass, FindsAndBuildsACityAndAsksNothingTwice) {
-    EXPECT_THAT(search("testowo&lang=pl&towns=yes").cities,
-                ElementsAre(AllOf(Field(&CityHeaderData::id, cityId), Field(&CityHeaderData::Country, "Poland")),
-                            Field(&CityHeaderData::population, 900)));
+    EXPECT_THAT(
+        search("testowo&lang=pl&towns=yes").cities,
+        ElementsAre(AllOf(Field(&CityHeaderData::id, cityId), Field(&CityHeaderData::Country, "Poland")),
+                    Field(&CityHeaderData::population, 900)));
     Files::write(home.path() / "map.xml", ask("map?cityID=" + cityId).body);
     expectPlayable(loadMap(home.path() / "map.xml"));
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Dospelin.Widgets
 import Dospelin.GameUi
 import Dospelin.Shell
 
