@@ -42,6 +42,13 @@ Trigger::~Trigger() {
 bool Trigger::touches(Vec2 from, Vec2 to, float circleRadius) const {
     const Vec2 origin = centre();
     const float reach = radius + circleRadius;
+    // Nearly every pair is far apart, which two comparisons an axis can tell.
+    const auto isClear = [reach](float start, float end, float middle, float side) {
+        const float margin = reach + side / 2;
+        return std::min(start, end) > middle + margin || std::max(start, end) < middle - margin;
+    };
+    if (isClear(from.x, to.x, origin.x, size.x) || isClear(from.y, to.y, origin.y, size.y)) return false;
+
     const auto nearPoint = [&](Vec2 point) {
         return squaredDistanceToSegment(origin + point, from, to) <= reach * reach;
     };

@@ -54,6 +54,8 @@ TEST_F(DutyScreenTest, TheTickerKeepsFifteenLinesWithTheirReporters) {
 }
 
 TEST_F(DutyScreenTest, IncidentRowsAgeRenumberAndKeepACallsSecret) {
+    // The lists are kept fresh only for a view.
+    QObject::connect(&hud, &GUIGameManager::frameChanged, [] {});
     startDuty();
     const auto first = addIncident(waitingJob("Tree"), crossing(2, 30));
     const auto second = addIncident(waitingJob("Lift"), crossing(30, 2));

@@ -233,6 +233,9 @@ private:
         GUIGameManager& screen = *GUIGameManager::instance;
         UnitsTab& units = *screen.unitsTab();
         ReportsTab& reports = *screen.reportsTab();
+        // The screen fills its lists only for a view.
+        units.refresh();
+        reports.refresh();
         if (screen.frame().ringing && chance(0.5f)) return screen.answerCall();
         if (screen.frame().deploying && chance(0.3f)) return screen.startDuty();
         switch (random_.between(0, 7)) {

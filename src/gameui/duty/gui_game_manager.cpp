@@ -1,5 +1,7 @@
 #include "gameui/duty/gui_game_manager.hpp"
 
+#include <QMetaMethod>
+
 #include "core/duty/game_manager.hpp"
 #include "core/model/level_data.hpp"
 #include "core/services/game_orientation.hpp"
@@ -39,7 +41,8 @@ void GUIGameManager::update() {
         timeToAnswer_ = GameManager::instance->newCallButton.timeLeft / NewCallInd::TIME_TO_ANSWER;
         Q_EMIT timeToAnswerChanged();
     }
-    if (Engine::clock().now >= nextListRefresh_) refreshLists();
+    const bool hasView = isSignalConnected(QMetaMethod::fromSignal(&GUIGameManager::frameChanged));
+    if (hasView && Engine::clock().now >= nextListRefresh_) refreshLists();
 }
 
 void GUIGameManager::refreshFrame() {

@@ -8,6 +8,7 @@
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "widgets/qt_text.hpp"
 
+#include <QMetaMethod>
 #include <algorithm>
 #include <cmath>
 
@@ -75,6 +76,8 @@ Routine MapView::refreshAfterEveryFrame() {
     for (;;) {
         co_await Engine::nextFrame();
         co_await Engine::endOfFrame();
+        // Without a view nobody reads the lists, and filling them takes longer than the rules' whole frame.
+        if (!isSignalConnected(QMetaMethod::fromSignal(&MapView::stepped))) continue;
         Log::guarded([this] {
             refreshCamera(1 - std::exp(-Engine::clock().deltaTime / kZoomEaseSeconds));
             refreshPictures();

@@ -81,6 +81,8 @@ Ref<ReportBase> ReportsGenerator::createSearch(std::shared_ptr<ReportInstance> s
     visible->searchPartner = hidden;
     hidden->searchPartner = visible;
     if (phonedIn) {
+        // The elements that move to the hidden place still name the call's after-action entries.
+        hidden->AARspecials = searchRep->AARspecials;
         splitCallScene(visible, *hidden);
     } else {
         castMissingPerson(*hidden);
