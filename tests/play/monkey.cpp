@@ -54,7 +54,7 @@ public:
             manage();
         } else if (ManagmentManager::instance->isPlacementShown()) {
             place();
-        } else {
+        } else if (GUIGameManager::instance->frame().shown) {
             dispatch();
         }
     }
