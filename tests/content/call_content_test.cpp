@@ -8,7 +8,6 @@
 #include "content/call_check.hpp"
 #include "content/call_walk.hpp"
 #include "core/content/asset_dlc_manager.hpp"
-#include "core/content/built_archives.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/model/game_content.hpp"
 #include "engine/text.hpp"
@@ -16,6 +15,7 @@
 #include "incidents/calls/event_call_variants.hpp"
 #include "incidents/calls/scenario_conversations.hpp"
 #include "incidents/report_instance.hpp"
+#include "support/built_archives.hpp"
 #include "support/call_folders.hpp"
 #include "support/game_test.hpp"
 

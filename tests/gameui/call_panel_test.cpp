@@ -1,7 +1,7 @@
-#include "core/content/built_archives.hpp"
 #include "gameui/call/call_panel_controller.hpp"
 #include "incidents/calls/talk_details_panel.hpp"
 #include "screen_support/test_window.hpp"
+#include "support/built_archives.hpp"
 #include "support/duty_test.hpp"
 
 namespace Tovrane::Testing {

@@ -10,9 +10,9 @@
 #include <SDL_mixer.h>
 
 #include "core/content/asset_bundle_manager.hpp"
-#include "core/content/built_archives.hpp"
 #include "incidents/calls/conversation.hpp"
 #include "incidents/calls/scenario_conversations.hpp"
+#include "support/built_archives.hpp"
 #include "support/duty_test.hpp"
 
 namespace Tovrane::Testing {

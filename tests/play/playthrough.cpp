@@ -5,7 +5,6 @@
 #include "campaign/duty_summary.hpp"
 #include "campaign/player_profile_manager.hpp"
 #include "citymap/map_files.hpp"
-#include "core/content/built_archives.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/model/level_data.hpp"
 #include "core/services/pop_up_manager.hpp"
@@ -14,6 +13,7 @@
 #include "gameui/game_scene_controller.hpp"
 #include "incidents/events/scenario_event.hpp"
 #include "mapservice/practice_map.hpp"
+#include "support/built_archives.hpp"
 
 namespace Tovrane::Play {
 namespace {

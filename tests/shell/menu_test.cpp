@@ -12,6 +12,7 @@
 #include "engine/text.hpp"
 #include "gameui/game_scene_controller.hpp"
 #include "screen_support/test_window.hpp"
+#include "shell/console/console_manager.hpp"
 #include "shell/menu/gui_menu_manager.hpp"
 #include "support/fake_web.hpp"
 #include "support/grid_town.hpp"
@@ -80,6 +81,16 @@ protected:
         window->item("cityField").setProperty("text", text);
         window->pressKey(Qt::Key_Return);
         window->step(15);
+    }
+
+    /// Runs a console command and returns what the console shows of it.
+    std::string command(const std::string& line) {
+        if (!MapDownloader::instance) Engine::scene().create<MapDownloader>();
+        if (!ConsoleManager::instance) Engine::scene().create<ConsoleManager>();
+        ConsoleManager& console = *ConsoleManager::instance;
+        console.inputField = line;
+        console.Submit();
+        return std::exchange(console.message, {});
     }
 
     bool gameOpens() {
@@ -255,6 +266,9 @@ TEST_F(Menu, AccessCodesSwitchTheDebugAidsInsteadOfSearching) {
     EXPECT_TRUE(Preferences::showDebugger && Engine::prefs().getSwitch("showDebugger"));
     search("enough");
     EXPECT_FALSE(Preferences::showDebugger);
+    Engine::prefs().setString("showDebuggerCode", "");
+    search("");
+    EXPECT_FALSE(Preferences::showDebugger);
     EXPECT_TRUE(web->asked.empty());
 }
 
@@ -289,6 +303,55 @@ TEST_F(Menu, ALanguageChangesEveryTextAtOnceAndAMissingOneNothing) {
     EXPECT_EQ(Engine::prefs().getString("language"), "en-US");
     press({"menu.back"});
     EXPECT_EQ(window->text("menu.continue"), "Start the tutorial");
+}
+
+TEST_F(Menu, TheConsoleChangesItsLanguageToo) {
+    open();
+    command("changelangto de-de");
+    window->step();
+    ASSERT_EQ(WendraxManager::CurrentLocSet(), "de-DE");
+    EXPECT_EQ(window->text("menu.continue"), WendraxManager::Get("Menu.button.startTutorial"));
+}
+
+TEST_F(Menu, ResettingALevelRightAfterLaunchGoesByTheLastWayOfPlay) {
+    Engine::prefs().setInt("careerShort", static_cast<int>(CareerModes::DAILYROUTINE));
+    Files::write(SavePaths::story(kFirstCity), "<LevelData/>");
+    Files::write(SavePaths::dailyRoutine(kFirstCity), "<LevelData/>");
+    open();
+    command("resetl");
+    EXPECT_TRUE(Files::exists(SavePaths::story(kFirstCity)));
+    EXPECT_FALSE(Files::exists(SavePaths::dailyRoutine(kFirstCity)));
+    EXPECT_TRUE(gameOpens());
+}
+
+TEST_F(Menu, AGameIsSavedAndLoadedUnderItsOwnCityWhileTheConsoleDownloadsOthers) {
+    Engine::prefs().setSwitch("showTutorial", false);
+    open();
+    for (const auto& city : PlayerProfileManager::profile().campaign.levelList) {
+        if (city->cityId != kLockedCity) store(city->cityId);
+    }
+    host(kLockedCity);
+    press({"menu.freeGame", "stored." + kFirstCity, "menu.difficulty.1"});
+    ASSERT_TRUE(gameOpens());
+
+    web->held[fmt::format("http://cdn/1.1mob/{0}/{0}.xml", kLockedCity)] = 0;
+    command("downloadcontent");
+    EXPECT_THAT(command("downloadcity 7"), testing::EndsWith("A download is already running!"));
+    web->held.clear();
+    ASSERT_TRUE(window->runUntil([] { return !MapDownloader::instance->isRunning; }));
+    EXPECT_TRUE(MapDownloader::isAllCityFilesStored(kLockedCity));
+
+    LevelData::require().cash = 1234;
+    command("saveg");
+    EXPECT_TRUE(Files::exists(SavePaths::freeGame(kFirstCity)));
+    EXPECT_FALSE(Files::exists(SavePaths::freeGame(kLockedCity)));
+    for (const char* reload : {"loadg", "refreshscene"}) {
+        LevelData::require().cash = 1;
+        command(reload);
+        window->step(2);
+        ASSERT_TRUE(gameOpens());
+        EXPECT_EQ(LevelData::require().cash, 1234) << reload;
+    }
 }
 
 TEST_F(Menu, EveryWindowShowsBothWaysUp) {

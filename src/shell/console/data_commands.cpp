@@ -24,8 +24,13 @@ Routine preloadAll() {
     }
 }
 
-MapDownloader& downloader() {
-    return *MapDownloader::instance;
+/// Beside a running game it works quietly: otherwise each city that arrives would become the current one,
+/// and the game would be saved over that city's.
+MapDownloader& idleDownloader() {
+    MapDownloader& downloader = *MapDownloader::instance;
+    if (downloader.isRunning) throw Refusal("A download is already running!");
+    downloader.quietDownloading = Engine::scene().name() == "Game";
+    return downloader;
 }
 
 }  // namespace
@@ -49,31 +54,33 @@ void clearAll(const Line& line) {
 }
 
 void downloadCampaign(const Line& line) {
-    line.console.startRoutine(downloader().downloadContent({}));
+    line.console.startRoutine(idleDownloader().downloadContent({}));
     line.reply(kDownloadsStarted);
 }
 
 void downloadPolishCities(const Line& line) {
-    downloader().startRoutine(downloader().downloadContentPL());
+    MapDownloader& downloader = idleDownloader();
+    downloader.startRoutine(downloader.downloadContentPL());
     line.reply(kDownloadsStarted);
 }
 
 void downloadBigCities(const Line& line) {
-    downloader().startRoutine(downloader().downloadContentBIG());
+    MapDownloader& downloader = idleDownloader();
+    downloader.startRoutine(downloader.downloadContentBIG());
     line.reply("Start downloading BIG maps!");
 }
 
 void preload(const Line& line) {
-    downloader().startRoutine(preloadAll());
+    MapDownloader::instance->startRoutine(preloadAll());
     line.reply("preloading...");
 }
 
 void downloadCity(const Line& line) {
     const std::string id = line.idArgument();
     if (MapDownloader::isMapFileStored(id)) throw Refusal("City with id: " + id + " exists!");
-    downloader().quietDownloading = true;
-    if (!downloader().checkNetworkReachability()) throw Refusal("Check network connection!");
-    downloader().downloadCity(id, "");
+    MapDownloader& downloader = idleDownloader();
+    if (!downloader.checkNetworkReachability()) throw Refusal("Check network connection!");
+    downloader.downloadCity(id, "");
     line.reply("Downloading city with id: " + id);
 }
 

@@ -46,6 +46,11 @@ void rememberWay() {
     if (LevelData::isCareer) Engine::prefs().setInt(kLastWayKey, static_cast<int>(LevelData::careerMode));
 }
 
+CareerModes lastWay() {
+    return static_cast<CareerModes>(
+        std::clamp(Engine::prefs().getInt(kLastWayKey), 0, static_cast<int>(CareerModes::SINGLECITY)));
+}
+
 }  // namespace
 
 void buildMenuScene() {
@@ -70,7 +75,7 @@ void GUIMenuManager::InitializeSingleton() {
     achievements_ = &scene.create<AchievementsController>();
     titleCard_ = &scene.create<TitleCardController>();
 
-    connect(options_, &OptionsWindow::languageChosen, this, &GUIMenuManager::refresh);
+    WendraxManager::languageLoaded.connect(*this, [this] { refresh(); });
     ConsoleManager::dataCleared.connect(*this, [this] {
         SavedGames::createFolders();
         AudioManager::applyStoredLevels();
@@ -167,6 +172,7 @@ void GUIMenuManager::setUpContinue() {
     continued_.isTutorial = Preferences::showTutorial || !SavedGames::anyToContinue();
     continued_.cityId = continued_.isTutorial ? Preferences::cityID : Preferences::lastCityID;
     continued_.isCareer = continued_.isTutorial || Preferences::isCareerMode;
+    LevelData::careerMode = lastWay();
     LevelData::isCareer = continued_.isCareer;
 }
 
@@ -192,8 +198,7 @@ void GUIMenuManager::continueGame() {
 void GUIMenuManager::checkMode(const std::string& cityId) {
     if (LevelData::isCareer) {
         Preferences::currentScenario = campaignEntry(cityId);
-        LevelData::careerMode = static_cast<CareerModes>(
-            std::clamp(Engine::prefs().getInt(kLastWayKey), 0, static_cast<int>(CareerModes::SINGLECITY)));
+        LevelData::careerMode = lastWay();
     }
     if (!hasMap(cityId)) {
         PopUpManager::instance->displayPopUp(WendraxManager::Get("popup.message.no_map"));

@@ -124,18 +124,20 @@ void OptionsWindow::showLanguageList(bool shown) {
 
 void OptionsWindow::chooseLanguage(const QString& code) {
     const std::string key = code.toStdString();
+    // Set first: whoever hears of the new texts asks which language they are in.
+    const std::string previous = std::exchange(WendraxManager::_locSet, key);
     try {
         WendraxManager::getDictionary(WendraxManager::languageFile(key));
     } catch (const std::exception& error) {
+        WendraxManager::_locSet = previous;
         Log::warning("Language {}: {}", key, error.what());
         PopUpManager::instance->displayPopUp("Can't load language file!");
         return;
     }
-    PreferencesEdit::instance->language = WendraxManager::_locSet = key;
+    PreferencesEdit::instance->language = key;
     Engine::prefs().setString("language", key);
     languageListShown_ = false;
     init();
-    Q_EMIT languageChosen();
 }
 
 void OptionsWindow::displayConfirmWindow() {

@@ -49,7 +49,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void languageChosen();
 
 private:
     /// Quitting with the window open keeps the levels too.

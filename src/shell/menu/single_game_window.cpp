@@ -28,6 +28,8 @@ constexpr float kAnswerSeconds = 10;
 
 /// Shows or hides the debug aids if the text is one of the two access codes, and says whether it was.
 bool checkDebuggerCode(const std::string& code) {
+    // Emptying a setting switches its code off.
+    if (code.empty()) return false;
     Engine::PreferenceStore& store = Engine::prefs();
     const bool show = code == store.getString("showDebuggerCode", "panelvisorup");
     if (!show && code != store.getString("hideDebuggerCode", "quietconsole")) return false;

@@ -1,5 +1,4 @@
 #include "core/content/asset_dlc_manager.hpp"
-#include "core/content/built_archives.hpp"
 #include "core/model/person_details.hpp"
 #include "core/services/preferences_edit.hpp"
 #include "core/services/wendrax_manager.hpp"
@@ -10,6 +9,7 @@
 #include "incidents/calls/call_test.hpp"
 #include "incidents/calls/conversation_import.hpp"
 #include "incidents/calls/resources_loader.hpp"
+#include "support/built_archives.hpp"
 #include "support/zip_file.hpp"
 
 namespace Tovrane::Testing {

@@ -1,9 +1,9 @@
 #include <set>
 
-#include "core/content/built_archives.hpp"
 #include "core/model/game_content.hpp"
 #include "core/services/preferences.hpp"
 #include "incidents/calls/call_test.hpp"
+#include "support/built_archives.hpp"
 
 namespace Tovrane::Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/content/built_archives.hpp"
+#include "support/built_archives.hpp"
 
 #include "core/content/asset_bundle_manager.hpp"
 #include "core/content/asset_dlc_manager.hpp"
