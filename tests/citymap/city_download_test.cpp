@@ -70,6 +70,18 @@ TEST_F(CityDownload, AnAbortReachesADownloadThatAnotherObjectStarted) {
     EXPECT_EQ(Files::read(mapFilePath("7")), "old");
 }
 
+TEST_F(CityDownload, PicturesThatNeverComeCanBeGivenUpEvenWithoutTips) {
+    Preferences::showTotd = false;
+    web->files[buildRequest] = GridTown::xml("7");
+    client().downloadCity("7", "Oslo");
+    runFor(5);
+    ASSERT_TRUE(overlay().abortButton);
+
+    overlay().abortRequested.raise();
+    runFor(2);
+    EXPECT_FALSE(client().isRunning || overlay().loader || overlay().abortButton || popUp().popUp);
+}
+
 TEST_F(CityDownload, ASecondDownloadIsRefusedWhileOneRuns) {
     hostCity(kCdn, "7");
     hostCity(kCdn, "8");

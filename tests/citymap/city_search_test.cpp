@@ -74,6 +74,14 @@ TEST_F(CitySearch, ASuggestionIsSearchedAndASingleHitDownloadedOnce) {
     EXPECT_THAT(menu.calls, ElementsAre("add 7", "refresh 7", "preview 7"));
 }
 
+TEST_F(CitySearch, AHitWithThePlaceholderIdClosesTheOverlay) {
+    answer("oslo", cityXml("0"));
+    search("oslo");
+    step(10);
+    EXPECT_TRUE(isShowing("popup.message.no_connection"));
+    EXPECT_FALSE(overlay().loader);
+}
+
 TEST_F(CitySearch, OffersToSearchTownsOnlyOnce) {
     answer("elm", "<error>0</error>");
     answer("elm&towns=yes", "<error>0</error>");

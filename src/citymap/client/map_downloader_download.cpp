@@ -8,6 +8,7 @@
 #include "core/model/game_content.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
+#include "core/services/tip_manager.hpp"
 #include "core/services/wendrax_manager.hpp"
 #include "engine/analytics.hpp"
 #include "engine/clock.hpp"
@@ -78,6 +79,11 @@ void MapDownloader::emptyStaging() {
 
 Routine MapDownloader::checkMaps(std::string id, std::string cityName) {
     if (PopUpManager::instance->alertPanel) PopUpManager::instance->hidePopUp();
+    // From a server this names no city, and looking it up would end silently with the overlay still up.
+    if (id == kUnknownId) {
+        failSearch();
+        co_return;
+    }
     if (!isAllCityFilesStored(id)) {
         downloadCity(id, cityName);
         co_return;
@@ -202,6 +208,8 @@ Routine MapDownloader::GetMap(std::string cityID, std::string postfix) {
         co_await fileAtUrlExists(source.url, kPatientProbe, exists);
         if (!exists) {
             showProgress(WendraxManager::Get("popup.loader.image_converting"));
+            // Also with the tips switched off, where no other step offers it.
+            if (!quietDownloading) TipManager::instance->abortButton = true;
             Log::info("Image is not ready, please wait...");
             Log::warning("High probability that server won't respond!!!");
         }
