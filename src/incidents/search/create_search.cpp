@@ -82,7 +82,6 @@ Ref<ReportBase> ReportsGenerator::createSearch(std::shared_ptr<ReportInstance> s
     hidden->searchPartner = visible;
     if (phonedIn) {
         // The elements that move to the hidden place still name the call's after-action entries.
-        hidden->AARspecials = searchRep->AARspecials;
         splitCallScene(visible, *hidden);
     } else {
         castMissingPerson(*hidden);
