@@ -336,7 +336,7 @@ TEST_F(Menu, AGameIsSavedAndLoadedUnderItsOwnCityWhileTheConsoleDownloadsOthers)
 
     web->held[fmt::format("http://cdn/1.1mob/{0}/{0}.xml", kLockedCity)] = 0;
     command("downloadcontent");
-    EXPECT_THAT(command("downloadcity 7"), testing::EndsWith("A download is already running!"));
+    EXPECT_THAT(command("downloadcontent"), testing::EndsWith("A download is already running!"));
     web->held.clear();
     ASSERT_TRUE(window->runUntil([] { return !MapDownloader::instance->isRunning; }));
     EXPECT_TRUE(MapDownloader::isAllCityFilesStored(kLockedCity));
