@@ -59,7 +59,7 @@ Routine GameManager::behindLoader(Routine work) {
         Log::currentException();  // the player must not be left behind the overlay
     }
     TipManager::instance->loader = false;
-    PopUpManager::instance->popUp = false;
+    if (!PopUpManager::instance->alertPanel) PopUpManager::instance->popUp = false;  // a box stays modal
     applyAllDisplayed();
 }
 

@@ -39,6 +39,7 @@ TEST_F(GameManagerTest, DeploymentIsRefusedWithTheFirstFaultOfTheSquads) {
         duty().startDeployment();
         step(3);
         EXPECT_TRUE(asks(key)) << key << " but: " << box().popUpText;
+        EXPECT_TRUE(box().popUp) << "the box must be modal";
         EXPECT_FALSE(duty().deploymentMode || TipManager::instance->loader || Files::exists(saveFile()));
         box().press(Button::Confirm);
     };
