@@ -31,9 +31,7 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "dospelin-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
         path = pattern;
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
@@ -65,9 +63,7 @@ struct Workload {
         std::mt19937 random(1);
         std::uniform_int_distribution<NodeId> anyNode(0, static_cast<NodeId>(graph.nodeCount() - 1));
         std::uniform_real_distribution<float> anywhere(0, CityMap::kWidth);
-        while (trips.size() < kTrips) {
-            trips.push_back({anyNode(random), anyNode(random)});
-        }
+        while (trips.size() < kTrips) trips.push_back({anyNode(random), anyNode(random)});
         while (points.size() < kPoints) {
             points.push_back({anywhere(random), anywhere(random)});
             // The middle of an edge is as near to one end as to the other, as far as floats allow.
@@ -104,9 +100,7 @@ template <class Cases, class Job>
 void add(const char* name, const Cases& cases, Job job) {
     benchmark::RegisterBenchmark(name, [&cases, job](benchmark::State& state) {
         for ([[maybe_unused]] const auto iteration : state) {
-            for (const auto& each : cases) {
-                benchmark::DoNotOptimize(job(each));
-            }
+            for (const auto& each : cases) benchmark::DoNotOptimize(job(each));
         }
         state.counters["each"] =
             benchmark::Counter(static_cast<double>(cases.size()),
@@ -138,9 +132,7 @@ void run() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return EXIT_FAILURE;
-    }
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     Tovrane::Log::setLevel(Tovrane::Log::Level::Warning);
     try {
         Tovrane::Bench::run();

@@ -41,9 +41,7 @@ struct GoalReached {};
 
 struct StopAtGoal : boost::default_astar_visitor {
     void examine_vertex(NodeId node, const Graph& /*graph*/) const {
-        if (node == goal) {
-            throw GoalReached{};
-        }
+        if (node == goal) throw GoalReached{};
     }
 
     NodeId goal;

@@ -80,9 +80,7 @@ void CityData::LoadMapOptWrapped(const std::filesystem::path& file) {
     readCityMap(file, *this, report);
     roadGraph = RoadGraph(*this);
     Log::info("Done creating Road Graph! ");
-    if (Preferences::drawRoads) {
-        drawRoads();
-    }
+    if (Preferences::drawRoads) drawRoads();
     const std::string tileAddress = Engine::prefs().getString(TileManager::kAddressKey);
     if (!tileAddress.empty() && !wayNodes.empty()) {
         Engine::scene().create<TileManager>(*this, tileAddress).attachTo(this);
@@ -111,9 +109,7 @@ void CityData::drawRoads() {
         return kRoadWidthPerLane * static_cast<float>(getThickestRoad(wayNodes[node]));
     };
     for (const Way& way : ways) {
-        if (way.nodes.empty()) {
-            continue;
-        }
+        if (way.nodes.empty()) continue;
         RoadScript& line = *GetNewRoadLine(static_cast<int>(way.nodes.size()));
         for (int point = 0; point < line.size(); ++point) {
             const WayNode& node = wayNodes[way.nodes[point]];

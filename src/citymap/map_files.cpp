@@ -11,9 +11,7 @@ std::filesystem::path mapsFolder() {
 }
 
 std::filesystem::path mapFilePath(std::string_view cityId) {
-    if (!Files::isSafeId(cityId)) {
-        throw Files::Error(fmt::format("\"{}\" is not a city id", cityId));
-    }
+    if (!Files::isSafeId(cityId)) throw Files::Error(fmt::format("\"{}\" is not a city id", cityId));
     return mapsFolder() / fmt::format("{}.xml", cityId);
 }
 

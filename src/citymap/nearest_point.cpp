@@ -17,9 +17,7 @@ NearestPoint::NearestPoint(Vec2 target, std::string_view group) {
         nearest = distance;
         lat = place.lat;
         lon = place.lon;
-        if (place.wayidx != MapPoint::kNoWay) {
-            way = &map.ways[place.wayidx];
-        }
+        if (place.wayidx != MapPoint::kNoWay) way = &map.ways[place.wayidx];
     }
 }
 

@@ -3,25 +3,17 @@
 namespace Tovrane {
 
 void RoadScript::setRoadSize(int size) {
-    if (size >= 0) {
-        points_.resize(static_cast<std::size_t>(size));
-    }
+    if (size >= 0) points_.resize(static_cast<std::size_t>(size));
 }
 
 void RoadScript::SetPosition(int index, Vec2 position) {
-    if (index < 0 || index >= size()) {
-        return;
-    }
+    if (index < 0 || index >= size()) return;
     points_[index] = position;
-    if (index == 0) {
-        lineEnding = position;
-    }
+    if (index == 0) lineEnding = position;
 }
 
 void RoadScript::SetLastPosition(Vec2 position) {
-    if (!points_.empty()) {
-        points_.back() = position;
-    }
+    if (!points_.empty()) points_.back() = position;
 }
 
 void RoadScript::onRecycle() {

@@ -22,9 +22,7 @@ std::string fileStem(std::string_view cityId, TextureType textureType) {
 std::filesystem::path getTexturePath(std::string_view cityId, TextureType textureType) {
     const std::string stem = fileStem(cityId, textureType);
     for (const auto& file : Files::list(mapsFolder())) {
-        if (file.has_extension() && file.stem() == stem) {
-            return file;
-        }
+        if (file.has_extension() && file.stem() == stem) return file;
     }
     return {};
 }
@@ -45,9 +43,7 @@ std::optional<Texture> LoadJPG(const std::filesystem::path& filePath) {
 
 std::optional<Texture> LoadSpriteFromTexture(const std::filesystem::path& filePath) {
     auto texture = LoadJPG(filePath);
-    if (!texture) {
-        Log::error("LoadJPG {}", filePath.string());
-    }
+    if (!texture) Log::error("LoadJPG {}", filePath.string());
     return texture;
 }
 

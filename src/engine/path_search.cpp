@@ -35,12 +35,8 @@ Path PathSearch::find(const PointGraph& graph, NodeId start, NodeId goal) {
     while (!open_.empty()) {
         const Candidate next = pop();
         const std::uint64_t costHere = marks_[next.node].cost;
-        if (next.costLowBits != static_cast<std::uint32_t>(costHere)) {
-            continue;
-        }
-        if (next.node == goal) {
-            return trace(graph, start, goal);
-        }
+        if (next.costLowBits != static_cast<std::uint32_t>(costHere)) continue;
+        if (next.node == goal) return trace(graph, start, goal);
         for (const auto& edge : graph.edgesFrom(next.node)) {
             const std::uint64_t cost = costHere + edge.cost;
             if (const Mark& mark = marks_[edge.to]; mark.search != search_ || cost < mark.cost) {
@@ -81,9 +77,7 @@ PathSearch::Candidate PathSearch::pop() {
             child = open_[other].estimate < estimate ? other : child;
             estimate = std::min(estimate, open_[other].estimate);
         }
-        if (last.estimate <= estimate) {
-            break;
-        }
+        if (last.estimate <= estimate) break;
         open_[hole] = open_[child];
         hole = child;
     }

@@ -89,9 +89,7 @@ PointGraph::~PointGraph() = default;
 
 PointGraph::PointGraph(Arrays arrays) : arrays_(std::move(arrays)) {
     leastCostPerUnit_ = findLeastCostPerUnit(*this);
-    if (nodeCount() > 0) {
-        index_ = std::make_unique<Index>(arrays_.positions);
-    }
+    if (nodeCount() > 0) index_ = std::make_unique<Index>(arrays_.positions);
 }
 
 std::optional<NodeId> PointGraph::nearest(Vec2 point) const {

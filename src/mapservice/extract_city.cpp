@@ -82,15 +82,11 @@ std::string slugOf(std::string_view name) {
 Settlement cityNamedBy(const std::filesystem::path& extract) {
     std::string stem = extract.filename().string();
     for (const std::string_view ending : {".pbf", ".osm", "-latest"}) {
-        if (stem.ends_with(ending)) {
-            stem.resize(stem.size() - ending.size());
-        }
+        if (stem.ends_with(ending)) stem.resize(stem.size() - ending.size());
     }
     const std::string slug = slugOf(stem);
     for (const CampaignCity& city : campaignCities()) {
-        if (slugOf(city.name) == slug || city.id == stem) {
-            return city.plan().city;
-        }
+        if (slugOf(city.name) == slug || city.id == stem) return city.plan().city;
     }
     return {idOf(slug), titleOf(stem), {}, {}};
 }
@@ -99,19 +95,13 @@ CityFiles buildFromExtract(const ExtractOrder& order, int pictureSize, const Pro
     CityPlan plan;
     plan.city = cityNamedBy(order.file);
     const std::string id = order.id.empty() ? plan.city.id : order.id;
-    if (const CampaignCity* known = findCampaignCity(id)) {
-        plan = known->plan();
-    }
+    if (const CampaignCity* known = findCampaignCity(id)) plan = known->plan();
     plan.city.id = id;
     plan.box = order.box;
 
-    if (progress) {
-        progress(fmt::format("Reading {}", order.file.filename().string()));
-    }
+    if (progress) progress(fmt::format("Reading {}", order.file.filename().string()));
     const CitySource source = readExtract(order.file);
-    if (!order.name.empty()) {
-        plan.city.name = order.name;
-    }
+    if (!order.name.empty()) plan.city.name = order.name;
     describeFrom(source, plan.city);
     if (!order.name.empty()) {
         plan.city.name = order.name;

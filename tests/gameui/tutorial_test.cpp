@@ -130,9 +130,7 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kPaused);
     window.click("tutorial.ok");
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
-    for (const char* answer : {"answer_where", "answer_how", "answer_keep"}) {
-        clickWhenShown(answer);
-    }
+    for (const char* answer : {"answer_where", "answer_how", "answer_keep"}) clickWhenShown(answer);
     clickWhenShown("incident.wait");
     // A patrol that saw the place may have got there by itself, and then there is nothing to decide.
     if (duty().reportList.back()->getTeamsOnSite().empty()) {

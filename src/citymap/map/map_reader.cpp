@@ -27,12 +27,8 @@ constexpr std::uintmax_t kSmallestElementBytes = std::string_view(R"(<nd a="0"/>
 
 template <class Number>
 std::optional<Number> tryParse(std::string_view text) {
-    while (text.starts_with(' ') || text.starts_with('+')) {
-        text.remove_prefix(1);
-    }
-    while (text.ends_with(' ')) {
-        text.remove_suffix(1);
-    }
+    while (text.starts_with(' ') || text.starts_with('+')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool whole = error == std::errc() && end == text.data() + text.size();
@@ -49,9 +45,7 @@ public:
     bool atEnd() const { return *pairs_ == nullptr; }
 
     std::string_view text() {
-        if (atEnd()) {
-            throw std::runtime_error("an attribute is missing");
-        }
+        if (atEnd()) throw std::runtime_error("an attribute is missing");
         const char* value = pairs_[1];
         pairs_ += 2;
         return value;
@@ -60,17 +54,13 @@ public:
     template <class Number>
     Number number() {
         const std::string_view value = text();
-        if (const auto parsed = tryParse<Number>(value)) {
-            return *parsed;
-        }
+        if (const auto parsed = tryParse<Number>(value)) return *parsed;
         throw std::runtime_error(fmt::format("\"{}\" is not a valid number", value));
     }
 
     std::string named(std::string_view name) const {
         for (const char** pair = pairs_; *pair != nullptr; pair += 2) {
-            if (*pair == name) {
-                return pair[1];
-            }
+            if (*pair == name) return pair[1];
         }
         return {};
     }
@@ -177,9 +167,7 @@ void MapReader::onStart(const char* name, Attributes attributes) {
 }
 
 void MapReader::onEnd() {
-    if (awaiting_ == Awaiting::HeaderEnd && headerDepth_-- == 0) {
-        awaiting_ = Awaiting::WayNodes;
-    }
+    if (awaiting_ == Awaiting::HeaderEnd && headerDepth_-- == 0) awaiting_ = Awaiting::WayNodes;
 }
 
 void MapReader::take(Attributes attributes) {
@@ -271,9 +259,7 @@ void MapReader::takeBox(Attributes attributes) {
     } else if (!attributes.atEnd() && !attributes.nextIsNamed("z_city_level")) {
         attributes.text();
     }
-    if (attributes.nextIsNamed("z_city_level")) {
-        header.cityLevel = attributes.number<int>();
-    }
+    if (attributes.nextIsNamed("z_city_level")) header.cityLevel = attributes.number<int>();
 
     map_.xmin = west;
     map_.ymin = south;
@@ -290,9 +276,7 @@ void MapReader::takeBox(Attributes attributes) {
 void MapReader::takeNode(Attributes attributes) {
     --parentsLeft_;
     const int id = attributes.number<int>();
-    if (id >= std::ssize(map_.wayNodes)) {
-        Log::error("waynode id problem: {}", id);
-    }
+    if (id >= std::ssize(map_.wayNodes)) Log::error("waynode id problem: {}", id);
     node_ = nodeIndex(id);
     WayNode& node = map_.wayNodes[node_];
     node.lat = attributes.number<float>();
@@ -321,9 +305,7 @@ void MapReader::takeConnection(Attributes attributes) {
 void MapReader::takeWay(Attributes attributes) {
     --parentsLeft_;
     Way& way = map_.ways.emplace_back();  // also when it turns out unreadable: places count roads by position
-    if (attributes.nextIsNamed("id")) {
-        attributes.text();
-    }
+    if (attributes.nextIsNamed("id")) attributes.text();
     way.lanes = tryParse<int>(attributes.text()).value_or(1);
     way.name = attributes.text();
     childrenLeft_ = count(attributes);
@@ -365,23 +347,17 @@ void MapReader::takePlace(Attributes attributes) {
 
 void MapReader::awaitInNodes() {
     awaiting_ = childrenLeft_ > 0 ? Awaiting::Conn : parentsLeft_ > 0 ? Awaiting::Node : Awaiting::Ways;
-    if (awaiting_ == Awaiting::Ways) {
-        logTime("nodes data");
-    }
+    if (awaiting_ == Awaiting::Ways) logTime("nodes data");
 }
 
 void MapReader::awaitInWays() {
     awaiting_ = childrenLeft_ > 0 ? Awaiting::Nd : parentsLeft_ > 0 ? Awaiting::Way : Awaiting::Pois;
-    if (awaiting_ == Awaiting::Pois) {
-        logTime("ways data");
-    }
+    if (awaiting_ == Awaiting::Pois) logTime("ways data");
 }
 
 void MapReader::awaitInPlaces() {
     awaiting_ = childrenLeft_ > 0 ? Awaiting::Poi : parentsLeft_ > 0 ? Awaiting::Group : Awaiting::Nothing;
-    if (awaiting_ == Awaiting::Nothing) {
-        logTime(fmt::format("{} POIs groups", map_.POIs.size()));
-    }
+    if (awaiting_ == Awaiting::Nothing) logTime(fmt::format("{} POIs groups", map_.POIs.size()));
 }
 
 /// Counts size arrays before their elements are seen, so a wild one must not be believed.

@@ -46,9 +46,7 @@ void CameraWork::update() {
     const float frameTime = Engine::clock().deltaTime;
     Zlevel = (z - MIN_Z) / (MAX_Z - MIN_Z);
     gotoTarget = gotoTarget && target_;
-    if (gotoTarget) {
-        glide(frameTime);
-    }
+    if (gotoTarget) glide(frameTime);
     if (const Vec2 axes = keyAxes(); axes != Vec2{}) {
         gotoTarget = false;
         setPosition(position() + axes * (frameTime * kKeySpeed));
@@ -63,9 +61,7 @@ void CameraWork::glide(float frameTime) {
     const float step = kFocusMoveSpeed * frameTime;
     gotoTarget = std::abs(way.x) >= kGlideEndsWithin || std::abs(way.y) >= kGlideEndsWithin;
     setPosition(length <= step ? target_->position() : position() + way * (step / length));
-    if (zoomOnTarget_) {
-        z = MAX_Z;
-    }
+    if (zoomOnTarget_) z = MAX_Z;
 }
 
 void CameraWork::follow(Ref<SceneObject> target, bool zoomIn) {
@@ -101,9 +97,7 @@ Vec2 CameraWork::halfView() const {
 }
 
 void CameraWork::clampToZoom() {
-    if (ignoreLimits) {
-        return;
-    }
+    if (ignoreLimits) return;
     const float leeway = kLeewayWhenClosest * std::max(Zlevel, 0.f);
     setPosition({std::clamp(position().x, kWestLimit - leeway, kEastLimit + leeway),
                  std::clamp(position().y, MIN_Y, MAX_Y)});

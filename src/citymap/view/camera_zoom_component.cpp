@@ -8,15 +8,11 @@
 namespace Tovrane {
 
 void CameraZoomComponent::ZoomDecrease() {
-    if (size_ > limits_.closest) {
-        step(-ZOOM_DELTA);
-    }
+    if (size_ > limits_.closest) step(-ZOOM_DELTA);
 }
 
 void CameraZoomComponent::ZoomIncrease() {
-    if (size_ < limits_.farthest) {
-        step(ZOOM_DELTA);
-    }
+    if (size_ < limits_.farthest) step(ZOOM_DELTA);
 }
 
 void CameraZoomComponent::step(float by) {

@@ -27,17 +27,13 @@ void CityImput::Tapped(Vec2 point) {
         managementScreen().putInfrastructureAt(point);
     }
     CameraWork::instance->gotoTarget = false;
-    if (std::exchange(isOnClick_, true)) {
-        return;
-    }
+    if (std::exchange(isOnClick_, true)) return;
 
     Log::debug("City Input!");
     const double now = Engine::clock().now;
     if (previousClickTime_ && now - *previousClickTime_ < MAX_DOUBLE_CLICK_TIME) {
         Log::info("City Tapped at: ({:.1f}, {:.1f})", point.x, point.y);
-        if (reinforcements().checkReinforceHandler()) {
-            ++rightClickNum;
-        }
+        if (reinforcements().checkReinforceHandler()) ++rightClickNum;
         GameManager::instance->mapPointSelected(point);
     }
     previousClickTime_ = now;
@@ -54,9 +50,7 @@ void CityImput::PanStart(Vec2 point) {
 }
 
 void CityImput::Panned(Vec2 point) {
-    if (panStart_) {
-        CameraWork::instance->moveBy(*panStart_ - point);
-    }
+    if (panStart_) CameraWork::instance->moveBy(*panStart_ - point);
 }
 
 void CityImput::OnScaleGesture(float scaleChange) {

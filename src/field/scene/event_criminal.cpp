@@ -107,17 +107,11 @@ void EventCriminal::iterate(float virtualTime) {
     if (state == State::FIGHTING) {
         fighter->timeToShoot -= virtualTime;
         timeToThink -= virtualTime;
-        if (timeToThink < 0) {
-            considerGivingUp();
-        }
-        if (fighter->timeToShoot < 0) {
-            shootOrEscape();
-        }
+        if (timeToThink < 0) considerGivingUp();
+        if (fighter->timeToShoot < 0) shootOrEscape();
     } else if (state == State::RESOLVING) {
         timeToThink -= virtualTime;
-        if (timeToThink < 0) {
-            considerFighting();
-        }
+        if (timeToThink < 0) considerFighting();
     }
 }
 
@@ -155,9 +149,7 @@ void EventCriminal::shootOrEscape() {
     }
     fighter->shootAt(*victim);
     const float health = victim->getHealthPoints();
-    if ((health < Fighter::kInjuredBelow && draw() < fightRisk) || health < 0) {
-        target.reset();
-    }
+    if ((health < Fighter::kInjuredBelow && draw() < fightRisk) || health < 0) target.reset();
 }
 
 void EventCriminal::escape() {
@@ -174,9 +166,7 @@ std::shared_ptr<TeamMember> EventCriminal::getTarget() const {
 
 float EventCriminal::PolToCrimRatioModif() const {
     const auto suspects = std::ssize(scene->getCriminals());
-    if (fightRisk > kFearlessRisk || suspects == 0) {
-        return 0;
-    }
+    if (fightRisk > kFearlessRisk || suspects == 0) return 0;
     const auto officers = std::ranges::count_if(scene->getMembers(),
                                                 [](const auto& member) { return member->type == "police"; });
     const auto officersPerSuspect = officers / suspects;
@@ -184,19 +174,13 @@ float EventCriminal::PolToCrimRatioModif() const {
 }
 
 void EventCriminal::notifyFightStarts() {
-    if (!isCalm()) {
-        return;
-    }
+    if (!isCalm()) return;
     const float chance = fightRisk < kHardenedRisk ? fightRisk / 2 : fightRisk;
-    if (draw() < chance || alwaysFight()) {
-        setState(State::FIGHTING);
-    }
+    if (draw() < chance || alwaysFight()) setState(State::FIGHTING);
 }
 
 void EventCriminal::notifyIsShotAtBy(Fightable* /*shooter*/) {
-    if (isCalm()) {
-        setState(State::FIGHTING);
-    }
+    if (isCalm()) setState(State::FIGHTING);
 }
 
 void EventCriminal::takeDamage(Fightable* shooter, const EquipmentInstance* weapon) {
@@ -211,17 +195,13 @@ void EventCriminal::takeDamage(Fightable* shooter, const EquipmentInstance* weap
 void EventCriminal::startResolveBy(TeamMember& member) {
     EventPerson::startResolveBy(member);
     Log::info("CRIMINAL IS BEEING RESOLVED!");
-    if (state == State::FREE) {
-        setState(State::RESOLVING);
-    }
+    if (state == State::FREE) setState(State::RESOLVING);
     target = member.weak_from_this();
 }
 
 bool EventCriminal::resolve(MemberBehavior& member) {
     timeToResolve -= workThisFrame(member);
-    if (!isResolved()) {
-        return false;
-    }
+    if (!isResolved()) return false;
     switch (resolveType) {
     case Outcome::NONE:
         setState(State::RESOLVED);
@@ -261,13 +241,9 @@ void EventCriminal::awaitTransportAtSearchedIncidents() {
     const std::string& typeName = scene->reportInstance->ofType->name;
     for (const auto& marker : GameManager::instance->reportList) {
         const ReportInstance& incident = *marker->reportInstance;
-        if (!incident.isKind(ReportKind::kSearch) || incident.ofType->name != typeName) {
-            continue;
-        }
+        if (!incident.isKind(ReportKind::kSearch) || incident.ofType->name != typeName) continue;
         EventScene& searched = *incident.eventScene;
-        if (const auto namesake = searched.getElement(id)) {
-            searched.removeElement(*namesake);
-        }
+        if (const auto namesake = searched.getElement(id)) searched.removeElement(*namesake);
         searched.addElement(id, std::make_shared<EventCriminalInChains>(*this, &searched));
     }
 }

@@ -27,9 +27,7 @@ EventDead::EventDead(EventScene* scene, const std::shared_ptr<PersonDetails>& pe
 
 bool EventDead::resolve(MemberBehavior& member) {
     timeToResolve -= workThisFrame(member);
-    if (isResolved()) {
-        addReportLine("afterActionReport.reported_dead", getName());
-    }
+    if (isResolved()) addReportLine("afterActionReport.reported_dead", getName());
     return isResolved();
 }
 

@@ -32,9 +32,7 @@ void EventElement::executeActionsOnEnd() {
 }
 
 void EventElement::startResolveBy(TeamMember& member) {
-    if (std::ranges::find(resolvers, &member) == resolvers.end()) {
-        resolvers.push_back(&member);
-    }
+    if (std::ranges::find(resolvers, &member) == resolvers.end()) resolvers.push_back(&member);
 }
 
 void EventElement::stopResolveBy(TeamMember& member) {
@@ -52,9 +50,7 @@ std::string EventElement::getCode() const {
 
 std::string EventElement::getTooltipDesc() const {
     std::string tooltip = getName() + "\n";
-    if (const auto timer = getTimer()) {
-        tooltip += timer->getName() + "\n";
-    }
+    if (const auto timer = getTimer()) tooltip += timer->getName() + "\n";
     if (const auto blocker = getBlockingElement()) {
         tooltip += WendraxManager::Get("ee.blockedby", blocker->getName()) + "\n";
     }
@@ -69,9 +65,7 @@ std::string EventElement::getTooltipDesc() const {
 void EventElement::setActive(bool active) {
     isActive = active;
     IOnSitePanel* panel = scene->onSitePanel();
-    if (!panel) {
-        return;
-    }
+    if (!panel) return;
     if (active && !iconObject && scene->reportBase) {
         panel->addElement(*this);
     } else if (!active && iconObject) {
@@ -84,16 +78,12 @@ void EventElement::setTimer(const std::string& timerId) {
 }
 
 std::shared_ptr<EventTimer> EventElement::getTimer() const {
-    if (eventTimerID.empty()) {
-        return nullptr;
-    }
+    if (eventTimerID.empty()) return nullptr;
     return std::dynamic_pointer_cast<EventTimer>(scene->getElement(eventTimerID));
 }
 
 std::shared_ptr<EventElement> EventElement::getBlockingElement() const {
-    if (blockedByID.empty()) {
-        return nullptr;
-    }
+    if (blockedByID.empty()) return nullptr;
     auto blocker = scene->getElement(blockedByID);
     return blocker && blocker->isActive && !blocker->isResolved() ? blocker : nullptr;
 }

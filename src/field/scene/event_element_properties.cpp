@@ -21,17 +21,13 @@ namespace {
 template <class Kind>
 Kind& as(EventElement& element) {
     auto* kind = dynamic_cast<Kind*>(&element);
-    if (!kind) {
-        throw std::invalid_argument("this kind of element has no such property");
-    }
+    if (!kind) throw std::invalid_argument("this kind of element has no such property");
     return *kind;
 }
 
 template <class Value>
 Value require(const std::optional<Value>& parsed, const char* expected) {
-    if (!parsed) {
-        throw std::invalid_argument(fmt::format("the value is not {}", expected));
-    }
+    if (!parsed) throw std::invalid_argument(fmt::format("the value is not {}", expected));
     return *parsed;
 }
 
@@ -142,9 +138,7 @@ void EventElement::setParameter(const std::string& prop) {
     // "+=" sets like "=" does; it only moves the start of the value.
     const std::string_view sign = prop.find("+=") != std::string::npos ? "+=" : "=";
     const std::size_t at = prop.find(sign);
-    if (at == std::string::npos) {
-        return;
-    }
+    if (at == std::string::npos) return;
     const std::string key = Text::toLower(prop.substr(0, at));
     const std::string value = prop.substr(at + sign.size());
     Log::debug("setting prop : {} {} {} {}", getCode(), key, sign, value);

@@ -66,9 +66,7 @@ void EventPerson::setWeapon(const std::string& equipmentId) {
 }
 
 void EventPerson::notifyInjuried() {
-    if (!scene->holds(*this)) {
-        return;
-    }
+    if (!scene->holds(*this)) return;
     addReportLine("afterActionReport.severly_injured", getName());
     const auto casualty = std::make_shared<Injuried>(scene, appearance);
     casualty->hpChange = -Engine::random().range(kSlowestBleeding, kFastestBleeding);
@@ -76,9 +74,7 @@ void EventPerson::notifyInjuried() {
 }
 
 void EventPerson::die() {
-    if (!scene->holds(*this)) {
-        return;
-    }
+    if (!scene->holds(*this)) return;
     addReportLine("afterActionReport.has_died", getName());
     lowerOpinion(kOpinionCostOfDeath);
     LevelData& city = LevelData::require();

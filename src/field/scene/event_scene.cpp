@@ -42,22 +42,16 @@ void EventScene::addElement(const std::string& id, const std::shared_ptr<EventEl
     element->id = id;
     const bool added = elements.add(element);
     reportInstance->refreshIcon();
-    if (IOnSitePanel* panel = onSitePanel(); panel && added) {
-        panel->addElement(*element);
-    }
+    if (IOnSitePanel* panel = onSitePanel(); panel && added) panel->addElement(*element);
 }
 
 void EventScene::removeElement(EventElement& element) {
-    if (!holds(element)) {
-        return;
-    }
+    if (!holds(element)) return;
     const auto leaving = element.shared_from_this();
     elements.remove(element);
     leaving->resolvers.clear();
     reportInstance->refreshIcon();
-    if (IOnSitePanel* panel = onSitePanel()) {
-        panel->removeElement(*leaving);
-    }
+    if (IOnSitePanel* panel = onSitePanel()) panel->removeElement(*leaving);
 }
 
 std::vector<std::shared_ptr<TeamMember>> EventScene::getMembers() const {
@@ -104,21 +98,15 @@ IOnSitePanel* EventScene::onSitePanel() const {
 }
 
 void EventScene::iterate(float virtualTime) {
-    if (virtualTime == 0) {
-        return;
-    }
+    if (virtualTime == 0) return;
     // Any step may replace elements, send squads away or end the incident: walk copies, and pass over
     // whatever has gone by the time its turn comes.
     const auto self = shared_from_this();
     for (const auto& element : getElements()) {
-        if (element->isActive && holds(*element)) {
-            element->iterate(virtualTime);
-        }
+        if (element->isActive && holds(*element)) element->iterate(virtualTime);
     }
     for (const auto& member : getMembers()) {
-        if (isOnSite(*member)) {
-            member->getBehavior()->iterate(virtualTime);
-        }
+        if (isOnSite(*member)) member->getBehavior()->iterate(virtualTime);
     }
 }
 
@@ -128,15 +116,9 @@ void EventScene::addSquad(const std::shared_ptr<PoliceSquad>& squad) {
     reportBase->addResolvingPatrolUI(*squad->uiElement);
     std::erase(reportBase->assignedTeams, squad->uiElement);
     extendReactionTime();
-    for (const auto& member : squad->members) {
-        member->getBehavior()->initiate(*this);
-    }
-    if (fightOnGoing) {
-        joinFight(*squad, nullptr);
-    }
-    if (!squad->members.empty()) {
-        checkResolved(*squad->members.front());
-    }
+    for (const auto& member : squad->members) member->getBehavior()->initiate(*this);
+    if (fightOnGoing) joinFight(*squad, nullptr);
+    if (!squad->members.empty()) checkResolved(*squad->members.front());
     tutorial().notifyAction(TUTORIALACTION::SEND_UNIT_TO_MARKER);
 }
 
@@ -147,38 +129,26 @@ void EventScene::extendReactionTime() {
         return;
     }
     reportInstance->timeLeftToReact += search->work;
-    if (search->searchedReport) {
-        search->searchedReport->reportInstance->timeLeftToReact += search->work;
-    }
+    if (search->searchedReport) search->searchedReport->reportInstance->timeLeftToReact += search->work;
 }
 
 void EventScene::removeSquad(const std::shared_ptr<PoliceSquad>& squad) {
     const auto leaving = squad;  // the argument may be the very entry that is erased
     if (std::erase(squadsOnSite, leaving) > 0) {
-        if (IOnSitePanel* panel = onSitePanel()) {
-            panel->removeSquad(*leaving);
-        }
-        for (const auto& member : leaving->members) {
-            member->getBehavior()->leaveReport();
-        }
+        if (IOnSitePanel* panel = onSitePanel()) panel->removeSquad(*leaving);
+        for (const auto& member : leaving->members) member->getBehavior()->leaveReport();
     }
-    if (reportBase) {
-        reportBase->removeResolvingPatrolUI(*leaving->uiElement);
-    }
+    if (reportBase) reportBase->removeResolvingPatrolUI(*leaving->uiElement);
     leaving->uiElement->reportFinished();
 }
 
 void EventScene::removeAll() {
-    for (const auto& squad : std::vector(squadsOnSite)) {
-        removeSquad(squad);
-    }
+    for (const auto& squad : std::vector(squadsOnSite)) removeSquad(squad);
 }
 
 void EventScene::checkResolved(TeamMember& member) {
     // Somebody who has just gone down has no unit to send; the others on site will notice the end.
-    if (!member.assignedTo || !isResolved()) {
-        return;
-    }
+    if (!member.assignedTo || !isResolved()) return;
     PoliceBase& unit = member.getBehavior()->unit();
     if (!unit.hasCargo()) {
         unit.behaviour.statePatrol.setActive();
@@ -189,9 +159,7 @@ void EventScene::checkResolved(TeamMember& member) {
 }
 
 bool EventScene::isResolved() const {
-    if (reportInstance->isRollingConversation()) {
-        return false;
-    }
+    if (reportInstance->isRollingConversation()) return false;
     for (const auto& element : getElements()) {
         if (element->isActive && !element->isResolved() && !dynamic_cast<const EventTimer*>(element.get())) {
             return false;
@@ -202,9 +170,7 @@ bool EventScene::isResolved() const {
 
 void EventScene::resolve() {
     // With nobody there to take the credit, it stays open for the next squad to close.
-    if (!GameManager::instance->dutyMode || resolved || squadsOnSite.empty()) {
-        return;
-    }
+    if (!GameManager::instance->dutyMode || resolved || squadsOnSite.empty()) return;
     resolved = true;
     const auto incident = reportInstance->shared_from_this();  // it is about to leave the map
     incident->addReportEntry(WendraxManager::Get("afterActionReport.successfully_resolved"));
@@ -222,9 +188,7 @@ void EventScene::resolve() {
 
 void EventScene::resolveMarker() {
     const auto search = SearchElement::of(*this);
-    if (!search) {
-        return;
-    }
+    if (!search) return;
     removeElement(*search);
     for (const auto& squad : std::vector(squadsOnSite)) {
         if (ReportBase::isOnMap(search->searchedReport)) {

@@ -44,19 +44,13 @@ void EventScene::notifyFightStartsBy(EventCriminal& suspect) {
     if (!squadsOnSite.empty()) {
         squadsOnSite.front()->uiElement->tellOnRadio("underfire", kUnderFireSeconds, true, "", true);
     }
-    for (const auto& squad : squadsOnSite) {
-        joinFight(*squad, &suspect);
-    }
-    for (const auto& other : getCriminals()) {
-        other->notifyFightStarts();
-    }
+    for (const auto& squad : squadsOnSite) joinFight(*squad, &suspect);
+    for (const auto& other : getCriminals()) other->notifyFightStarts();
 }
 
 void EventScene::joinFight(PoliceSquad& squad, EventCriminal* suspect) {
     squad.uiElement->behaviour.stateFighting.setActive();
-    for (const auto& member : squad.members) {
-        member->getBehavior()->fightStartsBy(suspect);
-    }
+    for (const auto& member : squad.members) member->getBehavior()->fightStartsBy(suspect);
 }
 
 void EventScene::executeBombEffect() {
@@ -67,9 +61,7 @@ void EventScene::executeBombEffect() {
 
     for (const auto& element : getElements()) {
         const auto* person = dynamic_cast<const EventPerson*>(element.get());
-        if (person && person->isActive && !dynamic_cast<const EventDead*>(person)) {
-            blast(*person->fighter);
-        }
+        if (person && person->isActive && !dynamic_cast<const EventDead*>(person)) blast(*person->fighter);
     }
     hurtSquadsByBomb();
 }
@@ -78,20 +70,14 @@ void EventScene::hurtSquadsByBomb() {
     const auto hasDefusalKit = [](const auto& member) { return member->hasEquipment("e_defuse"); };
     // The squad that came first has had the time to take cover.
     for (const auto& squad : squadsOnSite) {
-        if (squad == squadsOnSite.front() || std::ranges::any_of(squad->members, hasDefusalKit)) {
-            continue;
-        }
+        if (squad == squadsOnSite.front() || std::ranges::any_of(squad->members, hasDefusalKit)) continue;
         // A copy: whoever goes down leaves the squad.
-        for (const auto& member : std::vector(squad->members)) {
-            blast(*member->fighter);
-        }
+        for (const auto& member : std::vector(squad->members)) blast(*member->fighter);
     }
 }
 
 void EventScene::blinkWindow() const {
-    if (reportInstance->reportWindow) {
-        reportInstance->reportWindow->blink();
-    }
+    if (reportInstance->reportWindow) reportInstance->reportWindow->blink();
 }
 
 }  // namespace Tovrane

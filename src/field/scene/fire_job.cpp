@@ -37,9 +37,7 @@ void FireJob::iterate(float virtualTime) {
 }
 
 void FireJob::burnSomebody() {
-    if (resolvers.empty()) {
-        return;
-    }
+    if (resolvers.empty()) return;
     Log::warning("Fire hurts someone...");
     // Held here because a bad burn takes the member out of the squad.
     const auto victim = Engine::random().pick(resolvers)->shared_from_this();
@@ -57,9 +55,7 @@ void FireJob::startResolveBy(TeamMember& member) {
 bool FireJob::resolve(MemberBehavior& member) {
     work -= workThisFrame(member);
     timeToResolve = work;
-    if (!isResolved()) {
-        return false;
-    }
+    if (!isResolved()) return false;
     addReportLine(isTechnical ? "afterActionReport.fixed" : "afterActionReport.extinguished", getName());
     scene->removeElement(*this);
     return true;

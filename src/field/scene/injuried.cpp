@@ -29,12 +29,8 @@ void Injuried::iterate(float virtualTime) {
         timeToFlash_ = kHitFlashInterval;
         iconObject->showDamage(hpChange);
     }
-    if (resolvers.empty()) {
-        fighter->healthPoints += hpChange * virtualTime;
-    }
-    if (fighter->healthPoints <= 0) {
-        die();
-    }
+    if (resolvers.empty()) fighter->healthPoints += hpChange * virtualTime;
+    if (fighter->healthPoints <= 0) die();
 }
 
 void Injuried::startResolveBy(TeamMember& member) {
@@ -45,15 +41,11 @@ void Injuried::startResolveBy(TeamMember& member) {
 
 bool Injuried::resolve(MemberBehavior& member) {
     timeToResolve -= workThisFrame(member);
-    if (!isResolved()) {
-        return false;
-    }
+    if (!isResolved()) return false;
     ++LevelData::require().statistics.firstAidGiven;
     setIconOverlay(kTreatmentOverlay, false);
     addReportLine("afterActionReport.first_aid", appearance->name);
-    if (!isHeavy()) {
-        return true;
-    }
+    if (!isHeavy()) return true;
     if (member.unit().hasFreeMedicalPlace()) {
         member.unit().takeInjuried(sharedAs<Injuried>());
     } else {
@@ -68,9 +60,7 @@ std::string Injuried::getCode() const {
 }
 
 std::string Injuried::getName() const {
-    if (!text.empty()) {
-        return text;
-    }
+    if (!text.empty()) return text;
     return appearance->name + " " + WendraxManager::Get(isHeavy() ? "ee.heavyinjured" : "ee.injured");
 }
 

@@ -40,16 +40,10 @@ void MemberBehavior::leaveReport() {
     state = MemberState::WAITING;
     workTarget.reset();
     shootTarget.reset();
-    if (!scene) {
-        return;
-    }
+    if (!scene) return;
     // Not only the work target: a member who turns to something else stays listed on what went before.
-    for (const auto& element : scene->getElements()) {
-        element->stopResolveBy(*member);
-    }
-    if (IOnSitePanel* panel = scene->onSitePanel()) {
-        panel->removePoliceman(*member);
-    }
+    for (const auto& element : scene->getElements()) element->stopResolveBy(*member);
+    if (IOnSitePanel* panel = scene->onSitePanel()) panel->removePoliceman(*member);
     scene = nullptr;
 }
 
@@ -62,18 +56,12 @@ void MemberBehavior::iterate(float virtualTime) {
 }
 
 void MemberBehavior::wait(float virtualTime) {
-    if (scene->reportInstance->isRollingConversation()) {
-        return;
-    }
+    if (scene->reportInstance->isRollingConversation()) return;
     timeToThink -= virtualTime;
-    if (timeToThink > 0) {
-        return;
-    }
+    if (timeToThink > 0) return;
     timeToThink = kThinkInterval;
     pickElement();
-    if (state != MemberState::WORKING) {
-        scene->checkResolved(*member);
-    }
+    if (state != MemberState::WORKING) scene->checkResolved(*member);
 }
 
 void MemberBehavior::pickElement() {
@@ -105,9 +93,7 @@ void MemberBehavior::work() {
         workTarget.reset();
         return;
     }
-    if (!target->resolve(*this)) {
-        return;
-    }
+    if (!target->resolve(*this)) return;
     try {
         target->executeActionsOnEnd();
     } catch (const std::exception& error) {
@@ -121,9 +107,7 @@ void MemberBehavior::work() {
 void MemberBehavior::fight(float virtualTime) {
     float& timeToShoot = member->fighter->timeToShoot;
     timeToShoot -= virtualTime;
-    if (timeToShoot >= 0) {
-        return;
-    }
+    if (timeToShoot >= 0) return;
     auto opponent = shootTarget.lock();
     if (!isWorthShooting(opponent.get())) {
         const auto suspects = scene->getFightingCriminals();
@@ -146,13 +130,9 @@ bool MemberBehavior::isWorthShooting(const EventPerson* person) const {
 }
 
 int MemberBehavior::priorityFor(const EventElement& element) const {
-    if (!element.isActive || dynamic_cast<const EventTimer*>(&element)) {
-        return 0;
-    }
+    if (!element.isActive || dynamic_cast<const EventTimer*>(&element)) return 0;
     const float priority = priorities[element.getCode()];
-    if (element.isResolved() || element.getBlockingElement()) {
-        return 0;
-    }
+    if (element.isResolved() || element.getBlockingElement()) return 0;
     return static_cast<int>(element.resolvers.empty() ? priority : priority - 1);
 }
 
@@ -177,9 +157,7 @@ void MemberBehavior::fightStartsBy(EventCriminal* suspect) {
 
 void MemberBehavior::attackedBy(Fightable* shooter) {
     // Somebody who is down can still be shot at, and must not take the fight into the next duty.
-    if (!scene) {
-        return;
-    }
+    if (!scene) return;
     shootTarget = linkTo(dynamic_cast<EventPerson*>(shooter));
     state = MemberState::FIGHTING;
 }

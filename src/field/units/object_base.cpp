@@ -24,9 +24,7 @@ void ObjectInput::pressed() {
 
 void ObjectBase::sendSelectedUnitHere() {
     const Ref<PoliceBase> unit = GameManager::instance->SelectedPoliceTeam;
-    if (!unit) {
-        return;
-    }
+    if (!unit) return;
     unit->behaviour.getState().goToBase(position());
     if (!GameManager::instance->dutyMode) {
         unit->squad->assignedToPlace = {static_cast<float>(infrastructure->lon),

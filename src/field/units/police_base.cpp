@@ -31,9 +31,7 @@ int countOf(const std::vector<Person>& people) {
 void PoliceBase::SubscribeToEvents(GameEvents& events) {
     events.OnCallAllToReport.connect(behaviour, [this](const Ref<ReportBase>& report) {
         // The incident of a call has no marker until its caller is located.
-        if (report) {
-            behaviour.getState().allUnitsCalledTo(*report);
-        }
+        if (report) behaviour.getState().allUnitsCalledTo(*report);
     });
     events.OnPoliceSelect.connect(
         visual, [this](const Ref<PoliceBase>& police) { visual.OnPoliceSelect(police.get()); });
@@ -51,12 +49,8 @@ void PoliceBase::tellOnRadio(const std::string& textid, int time, bool playradio
     const std::string text = WendraxManager::Get("teamsvoices." + textid, value);
     lastRadioLine_ = textid;
     visual.SetText(text, static_cast<float>(time));
-    if (playradio) {
-        RadioControllerNew::instance->playSound("rvoice_" + textid + "_", squad->getVoiceId());
-    }
-    if (registerOnNews) {
-        dutyScreen().addNewText(this, text);
-    }
+    if (playradio) RadioControllerNew::instance->playSound("rvoice_" + textid + "_", squad->getVoiceId());
+    if (registerOnNews) dutyScreen().addNewText(this, text);
 }
 
 void PoliceBase::showRadioText(const std::string& textid, const std::string& value) {
@@ -71,9 +65,7 @@ void PoliceBase::GoToReport(ReportBase& report) {
     tutorial().notifyAction(squad->service() == "police" ? TUTORIALACTION::UNITSENT
                                                          : TUTORIALACTION::SENTWRONG);
     behaviour.getState().goToReport(report);
-    if (Preferences::deselectPoliceAfterRequest) {
-        GameManager::instance->gameEvents.RaiseOnPoliceSelect({});
-    }
+    if (Preferences::deselectPoliceAfterRequest) GameManager::instance->gameEvents.RaiseOnPoliceSelect({});
 }
 
 void PoliceBase::GoToPoint(Vec2 point) {
@@ -122,9 +114,7 @@ void PoliceBase::dropCargo() {
 }
 
 void PoliceBase::dropCriminals() {
-    if (criminalsInCar.empty()) {
-        return;
-    }
+    if (criminalsInCar.empty()) return;
     GameManager::instance->levelData->statistics.criminalsCatched += countOf(criminalsInCar);
     criminalsInCar.clear();
     showRadioText("inprison");
@@ -133,9 +123,7 @@ void PoliceBase::dropCriminals() {
 }
 
 void PoliceBase::dropInjuried() {
-    if (injuriedInCar.empty()) {
-        return;
-    }
+    if (injuriedInCar.empty()) return;
     const int patients = countOf(injuriedInCar);
     GameManager::instance->levelData->statistics.injuriedInHospital += patients;
     AchievementManager::setAchievementStat("stat_injuriedInHospital", patients, "achiv_meds");
@@ -161,9 +149,7 @@ bool PoliceBase::hasBase() const {
 }
 
 void PoliceBase::leaveReportOrder() {
-    if (behaviour.targetReport) {
-        behaviour.targetReport->reportInstance->eventScene->removeSquad(squad);
-    }
+    if (behaviour.targetReport) behaviour.targetReport->reportInstance->eventScene->removeSquad(squad);
 }
 
 void PoliceBase::reportFinished() {
@@ -171,9 +157,7 @@ void PoliceBase::reportFinished() {
         // No trip home will take it out of that state, and it is on no site any more.
         behaviour.GetReadyForNextCall();
     }
-    if (behaviour.getState().canBackToBase()) {
-        behaviour.getState().goToBase();
-    }
+    if (behaviour.getState().canBackToBase()) behaviour.getState().goToBase();
 }
 
 void PoliceBase::setDefaultLocation() {
@@ -192,9 +176,7 @@ void PoliceBase::setLocation(double lat, double lon) {
 }
 
 void PoliceBase::attachToRoad() {
-    if (auto* driver = dynamic_cast<GroundFollower*>(follower_.get())) {
-        driver->setAttached();
-    }
+    if (auto* driver = dynamic_cast<GroundFollower*>(follower_.get())) driver->setAttached();
 }
 
 }  // namespace Tovrane

@@ -27,9 +27,7 @@ void PoliceInput::Tapped() {
 }
 
 void PoliceInput::PanStart(Vec2 finger) {
-    if (!BaseObject().interactable) {
-        return;
-    }
+    if (!BaseObject().interactable) return;
     GameManager::instance->gameEvents.RaiseOnPoliceSelect(&BaseObject());
     Log::debug("pan start");
     finger_ = finger;
@@ -39,15 +37,11 @@ void PoliceInput::PanStart(Vec2 finger) {
 }
 
 void PoliceInput::Released(Vec2 mapPoint) {
-    if (isDragging_) {
-        GameManager::instance->mapPointSelected(mapPoint);
-    }
+    if (isDragging_) GameManager::instance->mapPointSelected(mapPoint);
 }
 
 void PoliceInput::Released(ObjectBase& building) {
-    if (isDragging_) {
-        building.sendSelectedUnitHere();
-    }
+    if (isDragging_) building.sendSelectedUnitHere();
 }
 
 void PoliceInput::Released(ReportBase& report) {
@@ -57,15 +51,11 @@ void PoliceInput::Released(ReportBase& report) {
 }
 
 void PoliceInput::PanComplete() {
-    if (!std::exchange(isDragging_, false)) {
-        return;
-    }
+    if (!std::exchange(isDragging_, false)) return;
     preview_.stop();
     seeker_.cancel();
     GameManager::instance->setAllReportsVisual(VISUAL_TYPES::BACK);
-    if (pathObject_) {
-        PrefabsDatabase::instance->Despawn(std::exchange(pathObject_, {}));
-    }
+    if (pathObject_) PrefabsDatabase::instance->Despawn(std::exchange(pathObject_, {}));
 }
 
 Routine PoliceInput::createPath() {
@@ -79,9 +69,7 @@ Routine PoliceInput::createPath() {
 
 void PoliceInput::startPreview() {
     const Vec2 start = BaseObject().position();
-    if (std::abs(finger_.x - start.x) <= kDeadZone && std::abs(finger_.y - start.y) <= kDeadZone) {
-        return;
-    }
+    if (std::abs(finger_.x - start.x) <= kDeadZone && std::abs(finger_.y - start.y) <= kDeadZone) return;
     if (BaseObject().squad->vehicleType().flies()) {
         showPreview({start, finger_});
     } else {
@@ -96,9 +84,7 @@ void PoliceInput::showPreview(const std::vector<Vec2>& route) {
     } else {
         pathObject_ = CityData::instance->GetNewPathLine(index);
     }
-    for (const Vec2 point : route) {
-        pathObject_->SetPosition(--index, point);
-    }
+    for (const Vec2 point : route) pathObject_->SetPosition(--index, point);
 }
 
 }  // namespace Tovrane

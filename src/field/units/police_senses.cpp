@@ -24,9 +24,7 @@ PoliceVision::PoliceVision(PoliceBase& owner)
 }
 
 void PoliceVision::keepLookingAt(Engine::Trigger& other) {
-    if (other.ownerAs<ReportBase>() == nullptr) {
-        return;
-    }
+    if (other.ownerAs<ReportBase>() == nullptr) return;
     timeToDo_ -= GameManager::instance->getGameTimeDelta();
     if (timeToDo_ <= 0.f) {
         timeToDo_ = kTimeBetweenLooks;
@@ -35,9 +33,7 @@ void PoliceVision::keepLookingAt(Engine::Trigger& other) {
 }
 
 void PoliceVision::onTrigger(Engine::Trigger& other) {
-    if (auto* report = other.ownerAs<ReportBase>()) {
-        BaseObject().behaviour.getState().ReactToVision(*report);
-    }
+    if (auto* report = other.ownerAs<ReportBase>()) BaseObject().behaviour.getState().ReactToVision(*report);
 }
 
 }  // namespace Tovrane

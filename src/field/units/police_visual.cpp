@@ -16,12 +16,8 @@ constexpr double kDoubleTapTime = 0.5;  // real seconds
 }
 
 void PoliceVisual::update() {
-    if (textFeedTTL > 0.f) {
-        textFeedTTL -= Engine::clock().deltaTime;
-    }
-    if (textFeedTTL <= 0.f) {
-        textFeedShown = false;
-    }
+    if (textFeedTTL > 0.f) textFeedTTL -= Engine::clock().deltaTime;
+    if (textFeedTTL <= 0.f) textFeedShown = false;
 }
 
 void PoliceVisual::OnPoliceSelect(const PoliceBase* police) {
@@ -33,9 +29,7 @@ void PoliceVisual::OnPoliceSelect(const PoliceBase* police) {
 }
 
 void PoliceVisual::Select() {
-    if (PopUpManager::instance->popUp) {
-        return;
-    }
+    if (PopUpManager::instance->popUp) return;
     isSelected = true;
     const double now = Engine::clock().now;
     if (lastTapTime_ && now - *lastTapTime_ < kDoubleTapTime) {

@@ -13,9 +13,7 @@ namespace {
 
 /// The fighter whose shots and wounds the entry shows: that of a member, or of a suspect not yet in chains.
 Fighter* fighterOf(const OnSiteEntry& entry) {
-    if (entry.member) {
-        return entry.member->fighter.get();
-    }
+    if (entry.member) return entry.member->fighter.get();
     const auto* suspect = dynamic_cast<const EventCriminal*>(entry.element.get());
     return suspect && !dynamic_cast<const EventCriminalInChains*>(suspect) ? suspect->fighter.get() : nullptr;
 }
@@ -27,9 +25,7 @@ OnSiteEntry::~OnSiteEntry() {
     if (Fighter* fighter = fighterOf(*this); fighter && fighter->fightIcon == this) {
         fighter->fightIcon = nullptr;
     }
-    if (element && element->iconObject == this) {
-        element->iconObject = nullptr;
-    }
+    if (element && element->iconObject == this) element->iconObject = nullptr;
 }
 
 void OnSiteEntry::drawLine() {
@@ -41,15 +37,9 @@ const IOnSiteElement* OnSiteEntry::shown() const {
 }
 
 OnSiteDetailsPanel::OnSiteDetailsPanel(const ReportInstance& report) {
-    for (const auto& element : report.eventScene->getElements()) {
-        addElement(*element);
-    }
-    for (const auto& entry : elements_) {
-        entry->unmarked = report.eventNeeds.has_value();
-    }
-    for (const auto& squad : report.eventScene->squadsOnSite) {
-        addSquad(*squad);
-    }
+    for (const auto& element : report.eventScene->getElements()) addElement(*element);
+    for (const auto& entry : elements_) entry->unmarked = report.eventNeeds.has_value();
+    for (const auto& squad : report.eventScene->squadsOnSite) addSquad(*squad);
 }
 
 OnSiteEntry& OnSiteDetailsPanel::newEntry(Column& column) {
@@ -58,18 +48,14 @@ OnSiteEntry& OnSiteDetailsPanel::newEntry(Column& column) {
 }
 
 void OnSiteDetailsPanel::addElement(EventElement& element) {
-    if (!element.isActive || dynamic_cast<const EventTimer*>(&element)) {
-        return;
-    }
+    if (!element.isActive || dynamic_cast<const EventTimer*>(&element)) return;
     OnSiteEntry& entry = newEntry(elements_);
     entry.element = element.shared_from_this();
     element.iconObject = &entry;
     if (const auto* person = dynamic_cast<const EventPerson*>(&element)) {
         entry.portrait = portraitLayers(*person->appearance);
     }
-    if (Fighter* fighter = fighterOf(entry)) {
-        fighter->fightIcon = &entry;
-    }
+    if (Fighter* fighter = fighterOf(entry)) fighter->fightIcon = &entry;
 }
 
 void OnSiteDetailsPanel::removeElement(EventElement& element) {
@@ -97,9 +83,7 @@ void OnSiteDetailsPanel::removePoliceman(TeamMember& member) {
 OnSiteEntry* OnSiteDetailsPanel::find(std::optional<int> key) const {
     for (const Column* column : {&crew_, &elements_}) {
         for (const auto& entry : *column) {
-            if (entry->key == key) {
-                return entry.get();
-            }
+            if (entry->key == key) return entry.get();
         }
     }
     return nullptr;
@@ -107,17 +91,13 @@ OnSiteEntry* OnSiteDetailsPanel::find(std::optional<int> key) const {
 
 void OnSiteDetailsPanel::click(int key) {
     const OnSiteEntry* entry = find(key);
-    if (!entry) {
-        return;
-    }
+    if (!entry) return;
     if (entry->member) {
         Log::warning("Team Member Selected!");
         selected_ = key;
     } else if (entry->element) {
         Log::warning("Element Clicked");
-        if (const OnSiteEntry* picked = find(selected_)) {
-            picked->member->tryToResolve(*entry->element);
-        }
+        if (const OnSiteEntry* picked = find(selected_)) picked->member->tryToResolve(*entry->element);
     }
     drawLineFrom(key);
 }
@@ -128,9 +108,7 @@ const TeamMember* OnSiteDetailsPanel::selectedTeamMember() const {
 }
 
 void OnSiteDetailsPanel::drawLineFrom(int key) {
-    if (linkFrom(key)) {
-        lineSource_ = key;
-    }
+    if (linkFrom(key)) lineSource_ = key;
 }
 
 std::optional<OnSiteDetailsPanel::Link> OnSiteDetailsPanel::link() const {
@@ -139,9 +117,7 @@ std::optional<OnSiteDetailsPanel::Link> OnSiteDetailsPanel::link() const {
 
 std::optional<OnSiteDetailsPanel::Link> OnSiteDetailsPanel::linkFrom(std::optional<int> key) const {
     const OnSiteEntry* entry = find(key);
-    if (!entry || !entry->shown() || (entry->element && entry->element->isResolved())) {
-        return std::nullopt;
-    }
+    if (!entry || !entry->shown() || (entry->element && entry->element->isResolved())) return std::nullopt;
     const OnSiteElementUI* opponent = entry->shown()->getFightingElem();
     const OnSiteElementUI* otherEnd = opponent ? opponent : entry->shown()->getRelatedElem();
     for (const auto& other : entry->member ? elements_ : crew_) {

@@ -60,9 +60,7 @@ float share(float part, float whole) {
 void addPerson(Row& row, const PersonDetails& appearance, const Fighter& fighter) {
     row["title"] = shortName(appearance.name);
     row["hasVest"] = fighter.hasVest();
-    if (const auto weapon = fighter.getWeapon()) {
-        row["weapon"] = toQt("Icons/Equipment/" + weapon->ofTypeId);
-    }
+    if (const auto weapon = fighter.getWeapon()) row["weapon"] = toQt("Icons/Equipment/" + weapon->ofTypeId);
     row["bar"] = share(fighter.healthPoints, Fighter::kFullHealth);
     row["barIsHealth"] = true;
 }
@@ -97,9 +95,7 @@ void addMember(Row& row, const TeamMember& member) {
 }
 
 float workLeft(const EventElement& element) {
-    if (const auto* job = dynamic_cast<const FireJob*>(&element)) {
-        return job->work;
-    }
+    if (const auto* job = dynamic_cast<const FireJob*>(&element)) return job->work;
     const auto* search = dynamic_cast<const SearchElement*>(&element);
     return search ? search->work : element.timeToResolve;
 }
@@ -117,12 +113,8 @@ std::string kindOf(const EventElement& element) {
 }
 
 std::string statusOf(const EventElement& element, float progress) {
-    if (element.isResolved()) {
-        return WendraxManager::Get("ee.resolved");
-    }
-    if (element.getBlockingElement()) {
-        return WendraxManager::Get("onSite.status.blocked");
-    }
+    if (element.isResolved()) return WendraxManager::Get("ee.resolved");
+    if (element.getBlockingElement()) return WendraxManager::Get("onSite.status.blocked");
     // A person's bar shows health, so the progress goes here.
     if (progress > 0 && !element.resolvers.empty() && dynamic_cast<const EventPerson*>(&element) &&
         element.getCode() != ElementCode::kCriminalFighting) {
@@ -146,18 +138,10 @@ void addElement(Row& row, OnSiteEntry& entry) {
     row["service"] = toQt(serviceFor(element));
     row["bar"] = element.isResolved() ? kNoBar : left;
     const auto* person = dynamic_cast<const EventPerson*>(&element);
-    if (person) {
-        addPerson(row, *person->appearance, *person->fighter);
-    }
-    if (!element.text.empty()) {
-        row["title"] = toQt(element.text);
-    }
-    if (dynamic_cast<const EventDead*>(&element) || (person && entry.unmarked)) {
-        row["bar"] = kNoBar;
-    }
-    if (entry.unmarked) {
-        return;
-    }
+    if (person) addPerson(row, *person->appearance, *person->fighter);
+    if (!element.text.empty()) row["title"] = toQt(element.text);
+    if (dynamic_cast<const EventDead*>(&element) || (person && entry.unmarked)) row["bar"] = kNoBar;
+    if (entry.unmarked) return;
     const bool blocked = element.getBlockingElement() != nullptr;
     const std::string code = element.getCode();
     row["overlay"] = blocked ? "Icons/OnSite/on_site_lock" : toQt(element.iconOverlayId);
@@ -186,9 +170,7 @@ void OnSiteRows::show(const OnSiteDetailsPanel::Column& column, const TeamMember
         } else {
             addElement(row, *entry);
         }
-        if (entry->shown()) {
-            row["tooltip"] = toQt(entry->shown()->getText()).trimmed();
-        }
+        if (entry->shown()) row["tooltip"] = toQt(entry->shown()->getText()).trimmed();
         QStringList layers;
         for (const std::string& layer : entry->portrait) layers.push_back(toQt(layer));
         rows.push_back({{"key", entry->key}, {"entry", row}, {"layers", layers}});

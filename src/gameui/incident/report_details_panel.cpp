@@ -23,17 +23,13 @@ constexpr float kPossiblyArmedShare = 0.3f;
 constexpr float kLargeJobWork = 100.f;
 
 std::string transportNote(int waiting) {
-    if (waiting == 0) {
-        return {};
-    }
+    if (waiting == 0) return {};
     return "\n" + std::to_string(waiting) + " " + WendraxManager::Get("reportDetailsPanel.transportNeeded");
 }
 
 std::string policeLine(const EventScene& scene, float armedShare) {
     const int suspects = scene.countType<EventCriminal>();
-    if (suspects == 0) {
-        return {};
-    }
+    if (suspects == 0) return {};
     std::string line = WendraxManager::Get(kPoliceKey, suspects);
     if (armedShare > kArmedShare) {
         line += ", " + WendraxManager::Get("reportDetailsPanel.armed");
@@ -45,9 +41,7 @@ std::string policeLine(const EventScene& scene, float armedShare) {
 
 std::string medicalLine(const EventScene& scene) {
     const int injured = scene.countType<Injuried>();
-    if (injured == 0) {
-        return {};
-    }
+    if (injured == 0) return {};
     return WendraxManager::Get(kMedicalKey, injured) + transportNote(scene.countType<InjuriedToHospital>());
 }
 
@@ -56,9 +50,7 @@ std::string sizeNote(float work, const char* smallKey, const char* largeKey) {
 }
 
 std::string fireLine(const EventScene& scene) {
-    if (scene.countType<FireJob>() == 0) {
-        return {};
-    }
+    if (scene.countType<FireJob>() == 0) return {};
     float technicalWork = 0;
     float fireWork = 0;
     for (const auto& job : scene.getFirejobs()) {

@@ -47,28 +47,20 @@ void ReportWindow::showReportDetailsPanel() {
 
 bool ReportWindow::canShow(Tab tab) const {
     const bool isCall = report().conversation != nullptr;
-    if (tab == Tab::Call) {
-        return isCall;
-    }
+    if (tab == Tab::Call) return isCall;
     // Of a call the player knows only what the caller has said, until somebody is there to look.
     const bool isManned = report().eventScene && !report().eventScene->getMembers().empty();
     return isManned || (tab == Tab::Details && !isCall);
 }
 
 void ReportWindow::showTab(Tab tab) {
-    if (!canShow(tab)) {
-        return;
-    }
+    if (!canShow(tab)) return;
     tab_ = tab;
     if (tab == Tab::Call) {
-        if (!talkDetailsPanel_) {
-            makeTalkDetailsPanel();
-        }
+        if (!talkDetailsPanel_) makeTalkDetailsPanel();
         return;
     }
-    if (tab == Tab::OnSite && !onSiteDetailsPanel_) {
-        makeOnSiteDetailsPanel();
-    }
+    if (tab == Tab::OnSite && !onSiteDetailsPanel_) makeOnSiteDetailsPanel();
     setAddress();
     showCallAll();
 }
@@ -128,9 +120,7 @@ void ReportWindow::offerClose() {
 }
 
 void ReportWindow::blink() {
-    if (isActive()) {
-        blinkDue_ = true;
-    }
+    if (isActive()) blinkDue_ = true;
 }
 
 void ReportWindow::setLocalizer() {

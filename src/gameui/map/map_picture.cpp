@@ -18,9 +18,7 @@ class PictureNode : public QSGNode {
 public:
     PictureNode(QQuickWindow& window, const QString& path) {
         QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
-        if (image.isNull()) {
-            return;
-        }
+        if (image.isNull()) return;
         copies_.emplace_back(window.createTextureFromImage(image));
         while (image.width() / 2 >= kSmallestCopy) {
             image = image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -33,9 +31,7 @@ public:
     }
 
     void show(const QRectF& rect, qreal pixelsAcross) {
-        if (image_ == nullptr) {
-            return;
-        }
+        if (image_ == nullptr) return;
         std::size_t copy = 0;
         while (copy + 1 < copies_.size() &&
                copies_[copy]->textureSize().width() > pixelsAcross * kMostTexelsPerPixel) {
@@ -58,9 +54,7 @@ MapPicture::MapPicture(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void MapPicture::setPath(const QString& path) {
-    if (path == path_) {
-        return;
-    }
+    if (path == path_) return;
     path_ = path;
     pathIsNew_ = true;
     update();
@@ -69,9 +63,7 @@ void MapPicture::setPath(const QString& path) {
 
 void MapPicture::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) {
-        update();
-    }
+    if (now.size() != before.size()) update();
 }
 
 QSGNode* MapPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {

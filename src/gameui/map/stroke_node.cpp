@@ -44,15 +44,11 @@ public:
     /// `pixel` is the size of a device pixel in the strokes' coordinates.
     void fill(const std::vector<Stroke>& strokes, float pixel) {
         int points = 0;
-        for (const Stroke& stroke : strokes) {
-            points += static_cast<int>(stroke.points.size());
-        }
+        for (const Stroke& stroke : strokes) points += static_cast<int>(stroke.points.size());
         geometry_.allocate(points * kVerticesPerPoint,
                            (points - static_cast<int>(strokes.size())) * kIndicesPerSegment);
         vertices_ = indices_ = 0;
-        for (const Stroke& stroke : strokes) {
-            add(stroke, pixel);
-        }
+        for (const Stroke& stroke : strokes) add(stroke, pixel);
         markDirty(DirtyGeometry);
     }
 
@@ -61,9 +57,7 @@ private:
         const QRgb solid = qPremultiply(stroke.color.rgba());
         const qsizetype last = stroke.points.size() - 1;
         for (qsizetype index = 0; index <= last; ++index) {
-            if (index > 0) {
-                joinToPrevious();
-            }
+            if (index > 0) joinToPrevious();
             const auto width = static_cast<float>(std::lerp(
                 stroke.startWidth, stroke.endWidth, static_cast<qreal>(index) / static_cast<qreal>(last)));
             const float inner = std::max(width - pixel, 0.f) / 2;

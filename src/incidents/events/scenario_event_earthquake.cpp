@@ -57,9 +57,7 @@ void ScenarioEventSF::iterate() {
     constexpr int kSecondCall = 1;
     ScenarioConversations& calls = *LevelData::require().scenarioConversations;
     if (std::exchange(init_, false)) calls.timeToNextCall = kTimeToFirstCall;
-    if (roll && calls.lastCallIDx == kSecondCall && !duty().isRollingConversation()) {
-        ScenarioEvent::iterate();
-    }
+    if (roll && calls.lastCallIDx == kSecondCall && !duty().isRollingConversation()) ScenarioEvent::iterate();
     if (!roll) hastenNextIncident();
 }
 

@@ -81,7 +81,6 @@ Ref<ReportBase> ReportsGenerator::createSearch(std::shared_ptr<ReportInstance> s
     visible->searchPartner = hidden;
     hidden->searchPartner = visible;
     if (phonedIn) {
-        // The elements that move to the hidden place still name the call's after-action entries.
         splitCallScene(visible, *hidden);
     } else {
         castMissingPerson(*hidden);

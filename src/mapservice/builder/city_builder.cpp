@@ -17,9 +17,7 @@ CityFiles buildCity(const CitySource& source, const CityPlan& plan, int pictureS
         throw BuildError(R"(an id consists of ASCII letters, digits, "_" and "-")");
     }
     const auto announce = [&](std::string_view step) {
-        if (progress) {
-            progress(step);
-        }
+        if (progress) progress(step);
     };
     announce(fmt::format("Connecting {} roads", source.roads.size()));
     const MapLayout map = MapLayout::make(source, plan);
@@ -46,21 +44,13 @@ void CityFiles::writeTo(const fs::path& folder) const {
             std::ofstream out(staged(file), std::ios::binary);
             out << file.bytes;
             out.close();
-            if (!out) {
-                throw std::system_error(errno, std::generic_category());
-            }
+            if (!out) throw std::system_error(errno, std::generic_category());
         }
-        for (const File& file : files) {
-            fs::rename(staged(file), folder / (id + file.suffix));
-        }
+        for (const File& file : files) fs::rename(staged(file), folder / (id + file.suffix));
     } catch (const std::system_error& error) {
         std::error_code ignored;
-        for (const File& file : files) {
-            fs::remove(staged(file), ignored);
-        }
-        if (folderIsNew) {
-            fs::remove_all(folder, ignored);
-        }
+        for (const File& file : files) fs::remove(staged(file), ignored);
+        if (folderIsNew) fs::remove_all(folder, ignored);
         throw BuildError(fmt::format("cannot write to {}: {}", folder.string(), error.code().message()));
     }
 }

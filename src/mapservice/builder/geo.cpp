@@ -24,9 +24,7 @@ GeoBox GeoBox::square(LatLon centre, double side) {
 }
 
 GeoBox GeoBox::around(const Line& points) {
-    if (points.empty()) {
-        return {};
-    }
+    if (points.empty()) return {};
     const auto [west, east] = std::ranges::minmax(points, {}, &LatLon::lon);
     const auto [south, north] = std::ranges::minmax(points, {}, &LatLon::lat);
     return {west.lon, south.lat, east.lon, north.lat};
@@ -38,9 +36,7 @@ std::optional<GeoBox> GeoBox::parse(std::string_view text) {
         const bool isLast = &value == &values.back();
         const std::string_view field = isLast ? text : text.substr(0, text.find(','));
         const auto [end, error] = std::from_chars(field.begin(), field.end(), value);
-        if (error != std::errc{} || end != field.end()) {
-            return std::nullopt;
-        }
+        if (error != std::errc{} || end != field.end()) return std::nullopt;
         text.remove_prefix(std::min(field.size() + 1, text.size()));
     }
     const GeoBox box{values[0], values[1], values[2], values[3]};

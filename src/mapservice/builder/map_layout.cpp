@@ -48,9 +48,7 @@ double keepWithin(double value, double size, double low, double high) {
 
 RoadNetwork roadsIn(const CitySource& source, const GeoBox& area) {
     RoadNetwork network = area.hasArea() ? RoadNetwork::connect(source.roads, area) : RoadNetwork{};
-    if (network.nodes.empty()) {
-        throw BuildError("no drivable road lies inside the box");
-    }
+    if (network.nodes.empty()) throw BuildError("no drivable road lies inside the box");
     return network;
 }
 
@@ -58,9 +56,7 @@ GeoBox frameRoads(const CitySource& source, LatLon cityCentre) {
     const Line points = roadsIn(source, source.extent).positions();
     const GeoBox bounds = GeoBox::around(points);
     const double side = std::max({bounds.widthInMetres(), bounds.heightInMetres(), kSmallestSide}) * kMargin;
-    if (side <= kLargestSide) {
-        return GeoBox::square(bounds.centre(), side);
-    }
+    if (side <= kLargestSide) return GeoBox::square(bounds.centre(), side);
     const LatLon wanted = bounds.contains(cityCentre) ? cityCentre : densestSpot(points);
     const GeoBox box = GeoBox::square(wanted, kLargestSide);
     return GeoBox::square({keepWithin(wanted.lat, box.north - box.south, bounds.south, bounds.north),
@@ -77,9 +73,7 @@ MapLayout MapLayout::make(const CitySource& source, const CityPlan& plan) {
                                         std::max(plan.box->widthInMetres(), plan.box->heightInMetres()))
                        : frameRoads(source, plan.city.position);
     map.network = roadsIn(source, map.box.intersection(source.extent));
-    if (plan.pinnedWay) {
-        map.network.pinWay(plan.pinnedWay->index, plan.pinnedWay->position);
-    }
+    if (plan.pinnedWay) map.network.pinWay(plan.pinnedWay->index, plan.pinnedWay->position);
     const double kilometres = map.network.lengthInMetres() / 1000;
     map.level += static_cast<int>(
         std::ranges::count_if(kLevelThresholds, [&](int threshold) { return kilometres >= threshold; }));

@@ -38,9 +38,7 @@ void writeWays(Out out, const RoadNetwork& network) {
     for (const auto& way : network.ways) {
         fmt::format_to(out, R"(<way lanes="{}" name="{}" n="{}">)", way.lanes, xmlEscaped(way.name),
                        way.nodes.size());
-        for (const int node : way.nodes) {
-            fmt::format_to(out, R"(<nd ref="{}"/>)", node);
-        }
+        for (const int node : way.nodes) fmt::format_to(out, R"(<nd ref="{}"/>)", node);
         fmt::format_to(out, "</way>\n");
     }
     fmt::format_to(out, "</ways>\n");

@@ -90,9 +90,7 @@ private:
         for (const Area& area : source_.areas) {
             if (area.kind == kind) {
                 QPainterPath path;
-                for (const Line& ring : area.rings) {
-                    path.addPolygon(toPixels(ring));
-                }
+                for (const Line& ring : area.rings) path.addPolygon(toPixels(ring));
                 painter.fillPath(path, QColor(kind == AreaKind::Water ? kWater : kPark));
             }
         }
@@ -106,9 +104,7 @@ private:
                                 .adjusted(kInset, kInset, -kInset, -kInset)
                                 .intersected(image_.rect())
                                 .toRect();
-        if (known.isEmpty()) {
-            return;
-        }
+        if (known.isEmpty()) return;
         const double fadeLength = kWaterRunOut * kReferenceSize * unit_;
         const auto row = [this](int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); };
         for (int y = 0; y < image_.height(); ++y) {
@@ -132,9 +128,7 @@ private:
             painter.setPen(QPen(QColor(colour), width * unit_, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
         };
         usePen(kStreamStroke.colour, kStreamStroke.width);
-        for (const Line& stream : source_.streams) {
-            painter.drawPolyline(toPixels(stream));
-        }
+        for (const Line& stream : source_.streams) painter.drawPolyline(toPixels(stream));
         for (const Road& road : source_.roads) {
             const Stroke& stroke = kRoadStrokes.at(static_cast<std::size_t>(road.roadClass));
             usePen(mixed(kLand, stroke.colour, kOffNetworkStrength), stroke.width);
@@ -146,9 +140,7 @@ private:
             for (const auto& way : map_.network.ways) {
                 if (way.roadClass == static_cast<RoadClass>(roadClass)) {
                     QPolygonF line;
-                    for (const int node : way.nodes) {
-                        line << toPixel(map_.network.nodes[node].position);
-                    }
+                    for (const int node : way.nodes) line << toPixel(map_.network.nodes[node].position);
                     painter.drawPolyline(line);
                 }
             }
@@ -180,9 +172,7 @@ void dimAroundBox(QImage& image) {
 }
 
 void letter(QImage& image, const QString& credit, double height) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return;
-    }
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
     QFont font(QStringLiteral("Inter"));
     font.setPixelSize(std::max(1, qRound(height)));
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
@@ -198,9 +188,7 @@ void letter(QImage& image, const QString& credit, double height) {
 std::string toPng(QImage image, const QString& credit) {
     image.setText(QStringLiteral("Copyright"), credit);
     QBuffer buffer;
-    if (!image.save(&buffer, "PNG", kPngQuality)) {
-        throw BuildError("a picture could not be encoded");
-    }
+    if (!image.save(&buffer, "PNG", kPngQuality)) throw BuildError("a picture could not be encoded");
     return buffer.data().toStdString();
 }
 

@@ -43,9 +43,7 @@ public:
                     positions_.push_back(node.position);
                 }
             }
-            if (!nodes_.empty()) {
-                break;
-            }
+            if (!nodes_.empty()) break;
         }
         lonScale_ = std::cos(positions_.front().lat * std::numbers::pi / 180);
         tree_.emplace(2, *this);
@@ -86,9 +84,7 @@ template <typename T>
 std::vector<T> evenSample(const std::vector<T>& items, std::size_t count) {
     std::vector<T> sample;
     count = std::min(count, items.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        sample.push_back(items[i * items.size() / count]);
-    }
+    for (std::size_t i = 0; i < count; ++i) sample.push_back(items[i * items.size() / count]);
     return sample;
 }
 
@@ -133,13 +129,9 @@ public:
                 entries.push_back({landmark.name, node});
             }
         }
-        if (std::ssize(entries) < kind.fewest) {
-            fillUp(entries, kind.fewest);
-        }
+        if (std::ssize(entries) < kind.fewest) fillUp(entries, kind.fewest);
         for (auto& entry : entries) {
-            if (entry.name.empty()) {
-                entry.name = fmt::format("{} {}", streetName(entry.node), kind.noun);
-            }
+            if (entry.name.empty()) entry.name = fmt::format("{} {}", streetName(entry.node), kind.noun);
         }
         return entries;
     }
@@ -165,9 +157,7 @@ public:
             }
         }
         for (const LatLon corner : {bounds_.at(0, 1), bounds_.at(1, 0), bounds_.at(1, 1), bounds_.at(0, 0)}) {
-            if (std::ssize(entries) < kFewestGateways) {
-                addIfApart(streets_.nearest(corner));
-            }
+            if (std::ssize(entries) < kFewestGateways) addIfApart(streets_.nearest(corner));
         }
         return entries;
     }
@@ -184,18 +174,14 @@ private:
         std::set<int> taken;
         for (const bool named : {true, false}) {
             for (const Place& place : places) {
-                if (place.group != kind.group || place.name.empty() == named) {
-                    continue;
-                }
+                if (place.group != kind.group || place.name.empty() == named) continue;
                 const int node = streets_.nearest(place.position);
                 if (distance(positionOf(node), place.position) <= kFarthestFromRoad &&
                     taken.insert(node).second) {
                     entries.push_back({place.name, node});
                 }
             }
-            if (std::ssize(entries) >= kind.most) {
-                break;
-            }
+            if (std::ssize(entries) >= kind.most) break;
         }
         return entries;
     }

@@ -40,14 +40,10 @@ public:
         for (const LatLon point : withExtraPoints(road.points)) {
             const std::optional<int> node = nodeAt(point);
             if (!node) {
-                if (!run.empty()) {
-                    markGateway(run.back(), road);
-                }
+                if (!run.empty()) markGateway(run.back(), road);
                 addRun(road, std::exchange(run, {}));
             } else if (run.empty() || run.back() != *node) {
-                if (wasOutside) {
-                    markGateway(*node, road);
-                }
+                if (wasOutside) markGateway(*node, road);
                 run.push_back(*node);
             }
             wasOutside = !node;
@@ -77,14 +73,10 @@ private:
         const auto lat = std::bit_cast<std::uint32_t>(static_cast<float>(point.lat));
         const auto lon = std::bit_cast<std::uint32_t>(static_cast<float>(point.lon));
         const LatLon rounded{std::bit_cast<float>(lat), std::bit_cast<float>(lon)};
-        if (!area_.contains(rounded)) {
-            return std::nullopt;
-        }
+        if (!area_.contains(rounded)) return std::nullopt;
         const auto [entry, isNew] = nodeByPosition_.try_emplace(std::uint64_t{lat} << 32U | lon,
                                                                 static_cast<int>(network_.nodes.size()));
-        if (isNew) {
-            network_.nodes.emplace_back().position = rounded;
-        }
+        if (isNew) network_.nodes.emplace_back().position = rounded;
         return entry->second;
     }
 
@@ -93,9 +85,7 @@ private:
     }
 
     void addRun(const Road& road, std::vector<int> run) {
-        if (run.size() < 2) {
-            return;
-        }
+        if (run.size() < 2) return;
         for (std::size_t i = 1; i < run.size(); ++i) {
             const double length =
                 distance(network_.nodes[run[i - 1]].position, network_.nodes[run[i]].position);
@@ -129,9 +119,7 @@ std::vector<int> largestConnectedPart(const RoadNetwork& network) {
     std::vector<bool> seen(network.nodes.size());
     std::vector<int> largest;
     for (int start = 0; start < std::ssize(network.nodes); ++start) {
-        if (seen[start] || network.nodes[start].links.empty()) {
-            continue;
-        }
+        if (seen[start] || network.nodes[start].links.empty()) continue;
         seen[start] = true;
         std::vector part{start};
         for (std::size_t next = 0; next < part.size(); ++next) {
@@ -142,18 +130,14 @@ std::vector<int> largestConnectedPart(const RoadNetwork& network) {
                 }
             }
         }
-        if (part.size() > largest.size()) {
-            largest = std::move(part);
-        }
+        if (part.size() > largest.size()) largest = std::move(part);
     }
     return largest;
 }
 
 RoadNetwork keepOnly(RoadNetwork all, const std::vector<int>& kept) {
     std::vector<int> newIndex(all.nodes.size(), -1);
-    for (int i = 0; i < std::ssize(kept); ++i) {
-        newIndex[kept[i]] = i;
-    }
+    for (int i = 0; i < std::ssize(kept); ++i) newIndex[kept[i]] = i;
     RoadNetwork network;
     for (const int old : kept) {
         for (auto& link : network.nodes.emplace_back(std::move(all.nodes[old])).links) {
@@ -171,9 +155,7 @@ RoadNetwork keepOnly(RoadNetwork all, const std::vector<int>& kept) {
 
 void assignNodesToWays(RoadNetwork& network) {
     for (int way = 0; way < std::ssize(network.ways); ++way) {
-        for (const int node : network.ways[way].nodes) {
-            network.nodes[node].way = way;
-        }
+        for (const int node : network.ways[way].nodes) network.nodes[node].way = way;
     }
 }
 
@@ -207,9 +189,7 @@ void lendNames(RoadNetwork& network) {
 
 RoadNetwork RoadNetwork::connect(const std::vector<Road>& roads, const GeoBox& area) {
     Weaver weaver(area);
-    for (const Road& road : roads) {
-        weaver.add(road);
-    }
+    for (const Road& road : roads) weaver.add(road);
     RoadNetwork all = weaver.take();
     const std::vector<int> largest = largestConnectedPart(all);
     RoadNetwork network = keepOnly(std::move(all), largest);
@@ -238,9 +218,7 @@ Line RoadNetwork::positions() const {
 double RoadNetwork::lengthInMetres() const {
     double bothWays = 0;
     for (const Node& node : nodes) {
-        for (const Link& link : node.links) {
-            bothWays += distance(node.position, nodes[link.to].position);
-        }
+        for (const Link& link : node.links) bothWays += distance(node.position, nodes[link.to].position);
     }
     return bothWays / 2;
 }
@@ -249,9 +227,7 @@ void RoadNetwork::pinWay(int index, LatLon position) {
     while (std::ssize(ways) <= index) {
         const auto longest =
             std::ranges::max_element(ways, {}, [](const Way& way) { return way.nodes.size(); });
-        if (longest->nodes.size() < 3) {
-            break;
-        }
+        if (longest->nodes.size() < 3) break;
         Way secondHalf = *longest;
         const std::ptrdiff_t middle = std::ssize(longest->nodes) / 2;
         longest->nodes.resize(middle + 1);

@@ -86,9 +86,7 @@ struct ServeCommand {
         const std::filesystem::path programs = QCoreApplication::applicationDirPath().toStdString();
         ServiceSettings settings = ServiceSettings::fromEnvironment(
             programs / "data", storage.empty() ? programs / "served-maps" : std::filesystem::path(storage));
-        if (!extracts.empty()) {
-            settings.extracts = extracts;
-        }
+        if (!extracts.empty()) settings.extracts = extracts;
         RequestHandler handler(std::move(settings));
         HttpServer server(handler, host, port);
         say(fmt::format("Serving at {}/MapServer{}", server.origin(), kMapVersion));

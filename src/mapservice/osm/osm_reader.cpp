@@ -25,9 +25,7 @@ LatLon toLatLon(osmium::Location location) {
 
 std::optional<GeoBox> extentOf(osmium::io::Reader& reader) {
     const osmium::Box box = reader.header().joined_boxes();
-    if (!box.valid()) {
-        return std::nullopt;
-    }
+    if (!box.valid()) return std::nullopt;
     return GeoBox{box.bottom_left().lon(), box.bottom_left().lat(), box.top_right().lon(),
                   box.top_right().lat()};
 }
@@ -73,16 +71,10 @@ public:
         for (const Road& road : source_.roads) {
             roadPoints.insert(roadPoints.end(), road.points.begin(), road.points.end());
         }
-        if (roadPoints.empty()) {
-            throw BuildError("it has no drivable roads");
-        }
-        if (!extent) {
-            extent = stated;
-        }
+        if (roadPoints.empty()) throw BuildError("it has no drivable roads");
+        if (!extent) extent = stated;
         const auto isCovered = [&](LatLon point) { return extent && extent->contains(point); };
-        if (std::ranges::none_of(roadPoints, isCovered)) {
-            extent = guessExtent(roadPoints);
-        }
+        if (std::ranges::none_of(roadPoints, isCovered)) extent = guessExtent(roadPoints);
         source_.extent = *extent;
         std::erase_if(roadPoints, std::not_fn(isCovered));
         addWaterAndRelations(roadPoints);
@@ -103,12 +95,8 @@ private:
                                   osmium::io::read_meta::no);
         const std::optional<GeoBox> box = extentOf(reader);
         while (const osmium::memory::Buffer buffer = reader.read()) {
-            for (const auto& node : buffer.select<osmium::Node>()) {
-                addNode(node);
-            }
-            for (const auto& relation : buffer.select<osmium::Relation>()) {
-                addRelation(relation);
-            }
+            for (const auto& node : buffer.select<osmium::Node>()) addNode(node);
+            for (const auto& relation : buffer.select<osmium::Relation>()) addRelation(relation);
         }
         reader.close();
         std::sort(locations_.begin(), locations_.end());
@@ -118,9 +106,7 @@ private:
     void readWays(const osmium::io::File& file) {
         osmium::io::Reader reader(file, osmium::osm_entity_bits::way, osmium::io::read_meta::no);
         while (const osmium::memory::Buffer buffer = reader.read()) {
-            for (const auto& way : buffer.select<osmium::Way>()) {
-                addWay(way);
-            }
+            for (const auto& way : buffer.select<osmium::Way>()) addWay(way);
         }
         reader.close();
     }
@@ -130,15 +116,11 @@ private:
     }
 
     void addPlace(Place place) {
-        if (!place.group.empty()) {
-            source_.places.push_back(std::move(place));
-        }
+        if (!place.group.empty()) source_.places.push_back(std::move(place));
     }
 
     void addNode(const osmium::Node& node) {
-        if (!node.location().valid()) {
-            return;
-        }
+        if (!node.location().valid()) return;
         locations_.emplace_back(node.id(), node.location());
         if (!node.tags().empty()) {
             addPlace(placeOf(node.tags(), toLatLon(node.location())));
@@ -148,9 +130,7 @@ private:
 
     void addRelation(const osmium::Relation& relation) {
         Multipolygon polygon{areaKindOf(relation.tags()), placeOf(relation.tags(), {}), {}};
-        if (!polygon.kind && polygon.place.group.empty()) {
-            return;
-        }
+        if (!polygon.kind && polygon.place.group.empty()) return;
         for (const auto& member : relation.members()) {
             if (member.type() == osmium::item_type::way &&
                 std::ranges::count(polygon.members, member.ref()) == 0) {
@@ -179,9 +159,7 @@ private:
     void addWay(const osmium::Way& way) {
         const osmium::TagList& tags = way.tags();
         const std::vector<Line> pieces = piecesOf(way);
-        if (pieces.empty()) {
-            return;
-        }
+        if (pieces.empty()) return;
         Line outline;
         for (const Line& piece : pieces) {
             outline.insert(outline.end(), piece.begin(), piece.end());
@@ -214,9 +192,7 @@ private:
             for (const Id member : polygon.members) {
                 lines.insert(lines.end(), memberLines_[member].begin(), memberLines_[member].end());
             }
-            if (lines.empty()) {
-                continue;
-            }
+            if (lines.empty()) continue;
             polygon.place.position = GeoBox::around(lines.front()).centre();
             addPlace(std::move(polygon.place));
             if (polygon.kind) {
@@ -241,12 +217,8 @@ private:
 
 CitySource readExtract(const fs::path& file, std::optional<GeoBox> extent) {
     try {
-        if (!fs::is_regular_file(file)) {
-            throw BuildError("there is no such file");
-        }
-        if (fs::file_size(file) == 0) {
-            throw BuildError("it is empty");
-        }
+        if (!fs::is_regular_file(file)) throw BuildError("there is no such file");
+        if (fs::file_size(file) == 0) throw BuildError("it is empty");
         if (file.extension() != ".pbf" && file.extension() != ".osm") {
             throw BuildError("an extract is a .osm.pbf or .osm file");
         }
@@ -274,9 +246,7 @@ std::vector<Settlement> readSettlements(const std::string& xml) {
         osmium::io::Reader reader(osmium::io::File(xml.data(), xml.size(), "osm"),
                                   osmium::osm_entity_bits::node);
         while (const osmium::memory::Buffer buffer = reader.read()) {
-            for (const auto& node : buffer.select<osmium::Node>()) {
-                addIfSettlement(node, settlements);
-            }
+            for (const auto& node : buffer.select<osmium::Node>()) addIfSettlement(node, settlements);
         }
         reader.close();
     } catch (const std::exception& error) {

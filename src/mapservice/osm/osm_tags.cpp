@@ -78,9 +78,7 @@ constexpr int kMostLanes = 8;
 bool isOneOf(std::string_view value, std::string_view alternatives) {
     for (std::size_t start = 0; start < alternatives.size();) {
         const std::size_t end = std::min(alternatives.find('|', start), alternatives.size());
-        if (alternatives.substr(start, end - start) == value) {
-            return true;
-        }
+        if (alternatives.substr(start, end - start) == value) return true;
         start = end + 1;
     }
     return false;
@@ -94,9 +92,7 @@ template <typename Meaning, std::size_t Count>
 std::optional<Meaning> meaningOf(const osmium::TagList& tags, const std::array<Rule<Meaning>, Count>& rules) {
     for (const auto& rule : rules) {
         const std::string_view value = valueOf(tags, rule.key);
-        if (!value.empty() && (rule.values.empty() || isOneOf(value, rule.values))) {
-            return rule.meaning;
-        }
+        if (!value.empty() && (rule.values.empty() || isOneOf(value, rule.values))) return rule.meaning;
     }
     return std::nullopt;
 }
@@ -117,9 +113,7 @@ std::string_view tagOf(const Settlement& settlement, std::string_view key) {
 
 std::optional<Road> roadOf(const osmium::TagList& tags, const Line& points) {
     const auto kind = meaningOf(tags, kRoadRules);
-    if (!kind || valueOf(tags, "area") == "yes") {
-        return std::nullopt;
-    }
+    if (!kind || valueOf(tags, "area") == "yes") return std::nullopt;
     Road road{std::string(tags.get_value_by_key("name", tags.get_value_by_key("ref", ""))), kind->roadClass,
               kind->usualLanes, false, points};
     if (const int lanes = leadingNumber(valueOf(tags, "lanes")); lanes > 0) {
@@ -129,9 +123,7 @@ std::optional<Road> roadOf(const osmium::TagList& tags, const Line& points) {
     const bool isImplied =
         valueOf(tags, "highway") == "motorway" || valueOf(tags, "junction") == "roundabout";
     road.oneWay = isOneOf(oneWay, "yes|true|1|-1") || (isImplied && oneWay.empty());
-    if (oneWay == "-1") {
-        std::ranges::reverse(road.points);
-    }
+    if (oneWay == "-1") std::ranges::reverse(road.points);
     return road;
 }
 

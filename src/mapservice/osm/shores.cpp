@@ -35,9 +35,7 @@ std::vector<Line> joined(std::vector<Line> lines, bool mayReverse) {
         for (auto [entry, last] = byEnd.equal_range(point); entry != last; ++entry) {
             Line& line = lines[entry->second];
             if (!line.empty() && (mayReverse || (atItsEnd ? line.back() : line.front()) == point)) {
-                if (line.front() != point) {
-                    std::ranges::reverse(line);
-                }
+                if (line.front() != point) std::ranges::reverse(line);
                 return std::exchange(line, {});
             }
         }
@@ -45,9 +43,7 @@ std::vector<Line> joined(std::vector<Line> lines, bool mayReverse) {
     };
     std::vector<Line> chains;
     for (Line& line : lines) {
-        if (line.empty()) {
-            continue;
-        }
+        if (line.empty()) continue;
         Line chain = std::exchange(line, {});
         for (const bool backwards : {false, true}) {
             for (Line next; !isClosed(chain) && !(next = takeFrom(chain.back(), backwards)).empty();) {
@@ -80,9 +76,7 @@ std::optional<std::pair<double, double>> stretchInside(const GeoBox& box, LatLon
     double enter = 0;
     double leave = 1;
     const auto narrow = [&](double start, double end, double low, double high) {
-        if (start == end) {
-            return low < start && start < high;
-        }
+        if (start == end) return low < start && start < high;
         const double atLow = (low - start) / (end - start);
         const double atHigh = (high - start) / (end - start);
         enter = std::max(enter, std::min(atLow, atHigh));
@@ -160,9 +154,7 @@ void bridgeGaps(const GeoBox& box, std::vector<Line>& chains) {
                     nearest = &other;
                 }
             }
-            if (nearest == nullptr) {
-                break;
-            }
+            if (nearest == nullptr) break;
             const Line rest = nearest == &chain ? Line{chain.front()} : std::exchange(*nearest, {});
             chain.insert(chain.end(), rest.begin(), rest.end());
         }
@@ -226,18 +218,14 @@ std::vector<Line> Shores::lake(std::vector<Line> members) const {
         }
     }
     std::erase(banks, std::vector<Line>{});
-    if (banks.empty() || banks.size() > kMostOpenBanks) {
-        return rings;
-    }
+    if (banks.empty() || banks.size() > kMostOpenBanks) return rings;
     std::vector<Line> best;
     double leastFlooded = kLakeTolerance;
     for (unsigned reversed = 0; reversed < 1U << banks.size(); ++reversed) {
         std::vector<Line> shores;
         for (std::size_t bank = 0; bank < banks.size(); ++bank) {
             for (Line shore : banks[bank]) {
-                if ((reversed >> bank & 1U) != 0) {
-                    std::ranges::reverse(shore);
-                }
+                if ((reversed >> bank & 1U) != 0) std::ranges::reverse(shore);
                 shores.push_back(std::move(shore));
             }
         }

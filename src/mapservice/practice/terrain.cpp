@@ -16,9 +16,7 @@ constexpr double kHorizon = 1.6;
 
 /// FNV-1a.
 std::uint64_t hashed(std::uint64_t hash, std::string_view text) {
-    for (const char character : text) {
-        hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001b3;
-    }
+    for (const char character : text) hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001b3;
     return hash;
 }
 

@@ -71,9 +71,7 @@ public:
         layMotorway("Coast Expressway", kNorth, -0.2);
         layMotorway("Crosstown Freeway", kEast, dice_.roll("freeway's side") < 0.5 ? -0.27 : 0.27);
         for (int y = districtOf(-reach_); y < districtOf(reach_); ++y) {
-            for (int x = districtOf(-reach_); x < districtOf(reach_); ++x) {
-                layGreens({x, y});
-            }
+            for (int x = districtOf(-reach_); x < districtOf(reach_); ++x) layGreens({x, y});
         }
         addArea(AreaKind::Water, terrain_.seaOutline());
         addArea(AreaKind::Water, terrain_.riverOutline());
@@ -97,17 +95,11 @@ private:
         if (fromCentre < 0.12 || std::max(std::abs(district.x + 0.5), std::abs(district.y + 0.5)) < 1) {
             return District::Downtown;
         }
-        if (luck < 0.06) {
-            return District::Park;
-        }
-        if (luck < 0.14) {
-            return District::Industry;
-        }
+        if (luck < 0.06) return District::Park;
+        if (luck < 0.14) return District::Industry;
         const double remoteness =
             fromCentre + dice_.between(-0.12, 0.12, "remoteness", district.x, district.y);
-        if (remoteness < 0.38) {
-            return remoteness < 0.2 ? District::Downtown : District::LongBlocks;
-        }
+        if (remoteness < 0.38) return remoteness < 0.2 ? District::Downtown : District::LongBlocks;
         return remoteness < 0.68 ? District::Suburb : District::Fields;
     }
 
@@ -131,9 +123,7 @@ private:
     [[nodiscard]] PlanPoint streetPoint(double x, double y) const {
         const Cell district{static_cast<int>(std::floor(x / kDistrictBlocks)),
                             static_cast<int>(std::floor(y / kDistrictBlocks))};
-        if (kindOf(district) != District::Suburb) {
-            return onPlan(x, y);
-        }
+        if (kindOf(district) != District::Suburb) return onPlan(x, y);
         const double u = (x / kDistrictBlocks - district.x) * std::numbers::pi;
         const double v = (y / kDistrictBlocks - district.y) * std::numbers::pi;
         const double swing = dice_.between(-0.7, 0.7, "winding", district.x, district.y);
@@ -216,9 +206,7 @@ private:
         Road motorway{name, RoadClass::Motorway, 6, false, {}};
         for (int along = -reach_; along <= reach_; ++along) {
             const PlanPoint point = gridPoint(along, course(along));
-            if (terrain_.isSea(point)) {
-                break;
-            }
+            if (terrain_.isSea(point)) break;
             motorway.points.push_back(onGlobe(point));
             const PlanPoint junction = gridPoint(along - kRampBlocks, std::round(course(along)) + 1);
             if ((along - kRampBlocks) % (2 * kDistrictBlocks) == 0 && terrain_.isDry(junction)) {
@@ -232,9 +220,7 @@ private:
 
     void addArea(AreaKind kind, const PlanLine& outline) {
         Line ring;
-        for (const PlanPoint point : outline) {
-            ring.push_back(onGlobe(point));
-        }
+        for (const PlanPoint point : outline) ring.push_back(onGlobe(point));
         town_.areas.push_back({kind, {std::move(ring)}});
     }
 

@@ -47,9 +47,7 @@ bool BuiltInWeb::isReachable(std::string_view url) {
 }
 
 std::unique_ptr<Engine::WebRequest> BuiltInWeb::send(Method method, const std::string& url) {
-    if (Engine::originOf(url) != kOrigin) {
-        return network_->send(method, url);
-    }
+    if (Engine::originOf(url) != kOrigin) return network_->send(method, url);
     std::packaged_task<Response()> task(
         [this, target = url.substr(kOrigin.size())] { return handler_.answer(target); });
     auto request = std::make_unique<BuiltInRequest>(task.get_future(), method == Method::Get);

@@ -56,9 +56,7 @@ bool resembles(std::string_view typed, std::string_view name) {
 
 std::vector<Settlement> campaignSettlements() {
     std::vector<Settlement> cities;
-    for (const CampaignCity& city : campaignCities()) {
-        cities.push_back(city.plan().city);
-    }
+    for (const CampaignCity& city : campaignCities()) cities.push_back(city.plan().city);
     return cities;
 }
 
@@ -80,18 +78,14 @@ std::vector<CityLibrary::Extract> CityLibrary::extracts() const {
 
 std::optional<CityLibrary::Extract> CityLibrary::extractOf(std::string_view id) const {
     for (Extract& extract : extracts()) {
-        if (extract.city.id == id) {
-            return std::move(extract);
-        }
+        if (extract.city.id == id) return std::move(extract);
     }
     return std::nullopt;
 }
 
 std::vector<Settlement> CityLibrary::citiesOnOffer() const {
     std::vector<Settlement> cities;
-    for (Extract& extract : extracts()) {
-        cities.push_back(std::move(extract.city));
-    }
+    for (Extract& extract : extracts()) cities.push_back(std::move(extract.city));
     return cities.empty() ? campaignSettlements() : cities;
 }
 
@@ -107,9 +101,7 @@ CityLibrary::SearchResult CityLibrary::search(std::string_view name, std::string
             result.suggestions.push_back(city.name);
         }
     };
-    for (const Extract& extract : extracts()) {
-        consider(extract.city);
-    }
+    for (const Extract& extract : extracts()) consider(extract.city);
     if (result.cities.empty() && overpass_.isEnabled() && !slug.empty()) {
         try {
             result.cities = overpass_.named(name, language, townsToo);
@@ -136,9 +128,7 @@ std::optional<Settlement> CityLibrary::cityAt(LatLon position) {
         }
     }
     for (const CampaignCity& city : campaignCities()) {
-        if (city.box().contains(position)) {
-            return city.plan().city;
-        }
+        if (city.box().contains(position)) return city.plan().city;
     }
     return std::nullopt;
 }
@@ -149,13 +139,9 @@ fs::path CityLibrary::folderOf(std::string_view id) const {
 
 bool CityLibrary::isCurrent(std::string_view id) const {
     const fs::path stamp = folderOf(id) / kSourceFile;
-    if (!Files::exists(stamp)) {
-        return false;
-    }
+    if (!Files::exists(stamp)) return false;
     const std::string source = Files::read(stamp);
-    if (const auto extract = extractOf(id)) {
-        return source == fingerprintOf(extract->file);
-    }
+    if (const auto extract = extractOf(id)) return source == fingerprintOf(extract->file);
     return source != kFromPractice || !overpass_.isEnabled() ||
            fs::file_time_type::clock::now() - fs::last_write_time(stamp) < kStandInLife;
 }
@@ -170,17 +156,11 @@ std::optional<std::string> CityLibrary::storedFile(const std::string& id, std::s
 }
 
 std::optional<std::string> CityLibrary::mapOf(const std::string& id) {
-    if (!Files::isSafeId(id)) {
-        return std::nullopt;
-    }
+    if (!Files::isSafeId(id)) return std::nullopt;
     const std::scoped_lock lock(building_.at(std::hash<std::string>{}(id) % building_.size()));
-    if (auto stored = storedFile(id, id + ".xml")) {
-        return stored;
-    }
+    if (auto stored = storedFile(id, id + ".xml")) return stored;
     std::optional<Built> built = build(id);
-    if (!built) {
-        return std::nullopt;
-    }
+    if (!built) return std::nullopt;
     built->files.writeTo(folderOf(id));
     Files::write(folderOf(id) / kSourceFile, built->source);
     return std::move(built->files.files.back().bytes);
@@ -188,9 +168,7 @@ std::optional<std::string> CityLibrary::mapOf(const std::string& id) {
 
 std::optional<CityLibrary::Built> CityLibrary::build(const std::string& id) {
     const Progress progress = [&](std::string_view step) {
-        if (stop_.stop_requested()) {
-            throw BuildError("the service is stopping");
-        }
+        if (stop_.stop_requested()) throw BuildError("the service is stopping");
         Log::info("Map service: {}: {}", id, step);
     };
     const bool hasStandIn = findCampaignCity(id) != nullptr;
@@ -203,14 +181,10 @@ std::optional<CityLibrary::Built> CityLibrary::build(const std::string& id) {
             return Built{std::move(*files), std::string(kFromOverpass)};
         }
     } catch (const BuildError& error) {
-        if (!hasStandIn) {
-            throw;
-        }
+        if (!hasStandIn) throw;
         Log::warning("Map service: {}; a practice map stands in for {}", error.what(), id);
     }
-    if (!hasStandIn) {
-        return std::nullopt;
-    }
+    if (!hasStandIn) return std::nullopt;
     return Built{buildPracticeMap(id, {settings_.practiceBlocks, settings_.pictureSize}, progress),
                  std::string(kFromPractice)};
 }

@@ -23,15 +23,11 @@ HttpServer::HttpServer(RequestHandler& handler, const std::string& host, int por
     const int bound = port == 0                           ? server_->bind_to_any_port(host)
                       : server_->bind_to_port(host, port) ? port
                                                           : -1;
-    if (bound < 0) {
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
-    }
+    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
     origin_ = fmt::format("http://{}:{}", host, bound);
     listener_ = std::jthread([this] { server_->listen_after_bind(); });
     // Until then the server would not notice being stopped.
-    while (!server_->is_running()) {
-        std::this_thread::yield();
-    }
+    while (!server_->is_running()) std::this_thread::yield();
 }
 
 HttpServer::~HttpServer() {

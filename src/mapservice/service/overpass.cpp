@@ -48,9 +48,7 @@ Overpass::Overpass(std::string address, fs::path cache, std::stop_token stop)
 
 std::vector<Settlement> Overpass::named(std::string_view name, std::string_view language, bool townsToo) {
     std::vector<std::string> keys{"name", "name:en"};
-    if (Files::isSafeId(language)) {
-        keys.push_back(fmt::format("name:{}", language));
-    }
+    if (Files::isSafeId(language)) keys.push_back(fmt::format("name:{}", language));
     std::string statements = townsToo ? R"((node["place"="city"];node["place"="town"];)->.all;()"
                                       : R"(node["place"="city"]->.all;()";
     for (const std::string& key : keys) {
@@ -70,9 +68,7 @@ std::optional<Settlement> Overpass::withId(std::string_view nodeId) {
 std::optional<Settlement> Overpass::near(LatLon position) {
     const std::vector<Settlement> found = settlements(fmt::format(
         R"(node["place"~"^(city|town)$"](around:{},{:.1f},{:.1f});)", kNearby, position.lat, position.lon));
-    if (found.empty()) {
-        return std::nullopt;
-    }
+    if (found.empty()) return std::nullopt;
     return std::ranges::min(found, {},
                             [&](const Settlement& city) { return distance(city.position, position); });
 }
@@ -109,9 +105,7 @@ std::string Overpass::fetch(const std::string& query, int seconds) const {
     client.set_connection_timeout(kConnectionTime);
     client.set_read_timeout(seconds + kConnectionTime);
     const std::stop_callback breakOff(stop_, [&] { client.stop(); });
-    if (stop_.stop_requested()) {
-        throw BuildError("the service is stopping");
-    }
+    if (stop_.stop_requested()) throw BuildError("the service is stopping");
     httplib::Result result =
         client.Post(origin == address_ ? "/" : address_.substr(origin.size()), {{"User-Agent", kUserAgent}},
                     "data=" + Engine::percentEncoded(query), "application/x-www-form-urlencoded");
@@ -122,9 +116,7 @@ std::string Overpass::fetch(const std::string& query, int seconds) const {
         throw BuildError(fmt::format("Overpass answered with status {}", result->status));
     }
     // A query that runs out of time or memory still has status 200, with part of the data and a remark.
-    if (result->body.find("<remark>") != std::string::npos) {
-        throw BuildError("Overpass broke off the query");
-    }
+    if (result->body.find("<remark>") != std::string::npos) throw BuildError("Overpass broke off the query");
     return std::move(result->body);
 }
 

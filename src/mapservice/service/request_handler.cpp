@@ -41,9 +41,7 @@ Response cityInfo(const std::optional<Settlement>& city) {
 }
 
 Response archive(const std::filesystem::path& folder, const std::string& name) {
-    if (!Files::isSafeName(name) || !Files::exists(folder / name)) {
-        return notFound();
-    }
+    if (!Files::isSafeName(name) || !Files::exists(folder / name)) return notFound();
     return {Response::kOk, "application/octet-stream", Files::read(folder / name)};
 }
 
@@ -57,9 +55,7 @@ Response RequestHandler::answer(std::string_view target) {
     const std::size_t mark = std::min(target.find('?'), target.size());
     std::vector<std::string> path;
     for (const std::string& segment : Text::split(target.substr(0, mark), '/')) {
-        if (!segment.empty()) {
-            path.push_back(Engine::percentDecoded(segment));
-        }
+        if (!segment.empty()) path.push_back(Engine::percentDecoded(segment));
     }
     Query query;
     for (const std::string& field : Text::split(target.substr(std::min(mark + 1, target.size())), '&')) {
@@ -78,37 +74,23 @@ Response RequestHandler::answer(std::string_view target) {
 }
 
 Response RequestHandler::route(const std::vector<std::string>& path, Query query) {
-    if (path.size() == 2 && path[0].starts_with("MapServer")) {
-        return serveCommand(path[1], query);
-    }
-    if (path.size() != 4) {
-        return notFound();
-    }
+    if (path.size() == 2 && path[0].starts_with("MapServer")) return serveCommand(path[1], query);
+    if (path.size() != 4) return notFound();
     if (path[0] == "dospelinmaps" && path[1] == kMapVersion) {
         return fileOrNotFound(cities_.storedFile(path[2], path[3]),
                               path[3].ends_with(".png") ? "image/png" : kXml);
     }
     if (path[0] == "dospelinmobile" && path[2] == "android") {
-        if (path[1] == "bundles") {
-            return archive(archives_, path[3]);
-        }
-        if (path[1] == "dlc") {
-            return archive(archives_ / "DLC", path[3]);
-        }
+        if (path[1] == "bundles") return archive(archives_, path[3]);
+        if (path[1] == "dlc") return archive(archives_ / "DLC", path[3]);
     }
     return notFound();
 }
 
 Response RequestHandler::serveCommand(const std::string& command, Query& query) {
-    if (command == "translator") {
-        return search(query);
-    }
-    if (command == "map") {
-        return fileOrNotFound(cities_.mapOf(query["cityID"]), kXml);
-    }
-    if (command == "locate") {
-        return locate(query);
-    }
+    if (command == "translator") return search(query);
+    if (command == "map") return fileOrNotFound(cities_.mapOf(query["cityID"]), kXml);
+    if (command == "locate") return locate(query);
     if (command == "ip2") {
         // Knowing would take telling someone the player's address.
         return cityInfo(std::nullopt);
@@ -125,9 +107,7 @@ Response RequestHandler::search(Query& query) {
     const auto result = cities_.search(query["cityname"], query["lang"], query["towns"] == "yes");
     std::string content;
     if (!result.cities.empty()) {
-        for (const Settlement& city : result.cities) {
-            content += cityElement(city);
-        }
+        for (const Settlement& city : result.cities) content += cityElement(city);
     } else if (!result.suggestions.empty()) {
         content = errorElement(kSuggestionsFollow);
         for (const std::string& name : result.suggestions) {

@@ -12,18 +12,14 @@ public:
     ScreenPort& operator=(const ScreenPort&) = delete;
 
     static Interface& current() {
-        if (current_ == nullptr) {
-            return absent();
-        }
+        if (current_ == nullptr) return absent();
         return static_cast<Interface&>(*current_);
     }
 
 protected:
     ScreenPort() { current_ = this; }
     ~ScreenPort() {
-        if (current_ == this) {
-            current_ = nullptr;
-        }
+        if (current_ == this) current_ = nullptr;
     }
 
 private:

@@ -17,9 +17,7 @@ constexpr float kBuildingReach = 1.f;
 }  // namespace
 
 void PoliceBehaviourComponent::update() {
-    if (GameManager::instance->getGameTimeDelta() > 0.f) {
-        behaviourState->behave();
-    }
+    if (GameManager::instance->getGameTimeDelta() > 0.f) behaviourState->behave();
 }
 
 void PoliceBehaviourComponent::changeStateTo(PoliceBehaviourState& newState) {
@@ -31,9 +29,7 @@ void PoliceBehaviourComponent::changeStateTo(PoliceBehaviourState& newState) {
 void PoliceBehaviourComponent::GoToPlace(Vec2 point, bool changeState, std::function<void()> onEnd) {
     removeAssignation();
     currentOrder = OrderGoToPlace{point};
-    if (changeState) {
-        stateOnway.setActive();
-    }
+    if (changeState) stateOnway.setActive();
 
     BaseFollower& follower = *BaseObject().Follower();
     if (onEnd) {
@@ -84,9 +80,7 @@ void PoliceBehaviourComponent::OnPositionReach() {
 
 void PoliceBehaviourComponent::removeAssignation() {
     PoliceBase& unit = BaseObject();
-    if (targetReport) {
-        std::erase(targetReport->assignedTeams, &unit);
-    }
+    if (targetReport) std::erase(targetReport->assignedTeams, &unit);
     targetReport = {};
     unit.Follower()->followedObject = {};
 }

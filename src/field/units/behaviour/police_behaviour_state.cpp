@@ -38,17 +38,13 @@ void PoliceBehaviourState::goToReport(ReportBase& report) {
 
 void PoliceBehaviourState::goToBase(Vec2 position) {
     tutorial().notifyAction(TUTORIALACTION::SEND);
-    if (canBackToBase()) {
-        controller_.GoToPlace(position, true);
-    }
+    if (canBackToBase()) controller_.GoToPlace(position, true);
     unit().tellOnRadio("go");
 }
 
 bool PoliceBehaviourState::ReactToVision(ReportBase& report) {
     ReportInstance& incident = *report.reportInstance;
-    if (incident.ofType->visibility <= Engine::random().value() || report.hided) {
-        return false;
-    }
+    if (incident.ofType->visibility <= Engine::random().value() || report.hided) return false;
     unit().showRadioText("isaw", Text::toUpper(incident.ofType->name));
     // A unit parked in sight looks every second. Unbounded, that would keep the incident, and with it the
     // duty, going for ever.
@@ -60,9 +56,7 @@ bool PoliceBehaviourState::ReactToVision(ReportBase& report) {
 }
 
 bool PoliceBehaviourState::canBackToBase() {
-    if (unit().isFirePlane()) {
-        GameManager::instance->takeBackReinforcement(&unit());
-    }
+    if (unit().isFirePlane()) GameManager::instance->takeBackReinforcement(&unit());
     return unit().hasBase();
 }
 

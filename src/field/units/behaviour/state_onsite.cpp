@@ -48,48 +48,34 @@ void PoliceBehaviourStateOnsite::onNext() {
 }
 
 void PoliceBehaviourStateOnsite::behave() {
-    if (!unit().squad->canWork()) {
-        controller_.goOff();
-    }
+    if (!unit().squad->canWork()) controller_.goOff();
 }
 
 void PoliceBehaviourStateOnsite::goToPlace(Vec2 place) {
-    if (leaveIfAllowed()) {
-        PoliceBehaviourState::goToPlace(place);
-    }
+    if (leaveIfAllowed()) PoliceBehaviourState::goToPlace(place);
 }
 
 void PoliceBehaviourStateOnsite::goToReport(ReportBase& report) {
-    if (leaveIfAllowed()) {
-        PoliceBehaviourState::goToReport(report);
-    }
+    if (leaveIfAllowed()) PoliceBehaviourState::goToReport(report);
 }
 
 void PoliceBehaviourStateOnsite::goToBase(Vec2 position) {
-    if (leaveIfAllowed()) {
-        PoliceBehaviourState::goToBase(position);
-    }
+    if (leaveIfAllowed()) PoliceBehaviourState::goToBase(position);
 }
 
 void PoliceBehaviourStateOnsite::goToBase() {
     unit().tellOnRadio("resolved");
-    if (canBackToBase()) {
-        controller_.GoToPlace(nearestHome(unit()), true);
-    }
+    if (canBackToBase()) controller_.GoToPlace(nearestHome(unit()), true);
 }
 
 bool PoliceBehaviourStateOnsite::leaveIfAllowed() {
-    if (!canLeaveReport()) {
-        return false;
-    }
+    if (!canLeaveReport()) return false;
     unit().leaveReportOrder();
     return true;
 }
 
 bool PoliceBehaviourStateOnsite::canLeaveReport() {
-    if (!controller_.targetReport) {
-        return true;
-    }
+    if (!controller_.targetReport) return true;
     const ReportInstance& incident = *controller_.targetReport->reportInstance;
     const auto& squads = incident.eventScene->squadsOnSite;
     const bool cameFirst = !squads.empty() && squads.front() == unit().squad;
@@ -102,9 +88,7 @@ bool PoliceBehaviourStateOnsite::canLeaveReport() {
     } else if (cameFirst && incident.ofType->id == kStuckSquadType) {
         refusal = "unable";
     }
-    if (refusal != nullptr) {
-        unit().tellOnRadio(refusal);
-    }
+    if (refusal != nullptr) unit().tellOnRadio(refusal);
     return refusal == nullptr;
 }
 

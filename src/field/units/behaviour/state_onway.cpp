@@ -34,16 +34,12 @@ void PoliceBehaviourStateOnway::setActive() {
 
 void PoliceBehaviourStateOnway::behave() {
     const auto* order = std::get_if<OrderGoToReport>(&controller_.currentOrder);
-    if (order == nullptr || !order->targetReport) {
-        return;
-    }
+    if (order == nullptr || !order->targetReport) return;
     ReportBase& runner = *order->targetReport;
     const bool wasPursuing = std::exchange(pursuing_, runner.behaviour.isOnRun());
     if (!pursuing_) {
         // Somebody else has stopped it. The last route leads to where it was, and would end short of it.
-        if (wasPursuing) {
-            controller_.GoToReport(runner);
-        }
+        if (wasPursuing) controller_.GoToReport(runner);
         return;
     }
     if (timeToChangeDir_ > 0.f) {
@@ -59,9 +55,7 @@ void PoliceBehaviourStateOnway::collidesWith(Engine::Trigger& other) {
     if (controller_.targetReport.get() == &other.sceneObject()) {
         touchTarget(*controller_.targetReport);
     } else if (const auto* building = other.ownerAs<ObjectBase>()) {
-        if (controller_.isHeadingFor(*building)) {
-            unit().dropCargo();
-        }
+        if (controller_.isHeadingFor(*building)) unit().dropCargo();
     } else {
         isInSearchCollider(other, false);
     }

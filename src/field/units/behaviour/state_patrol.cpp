@@ -25,16 +25,10 @@ void PoliceBehaviourStatePatrol::setActive() {
 
 void PoliceBehaviourStatePatrol::behave() {
     const GameManager& game = *GameManager::instance;
-    if (!game.dutyMode || !unit().squad->vehicleType().patrols) {
-        return;
-    }
-    if (!basePoint_) {
-        basePoint_ = unit().position();
-    }
+    if (!game.dutyMode || !unit().squad->vehicleType().patrols) return;
+    if (!basePoint_) basePoint_ = unit().position();
     timeToThink_ -= game.getGameTimeDelta();
-    if (timeToThink_ <= 0.f) {
-        nextPatrolPoint();
-    }
+    if (timeToThink_ <= 0.f) nextPatrolPoint();
 }
 
 void PoliceBehaviourStatePatrol::nextPatrolPoint() {
@@ -53,9 +47,7 @@ void PoliceBehaviourStatePatrol::collidesWith(Engine::Trigger& other) {
 }
 
 bool PoliceBehaviourStatePatrol::ReactToVision(ReportBase& report) {
-    if (!PoliceBehaviourState::ReactToVision(report) || unit().squad->service() != "police") {
-        return false;
-    }
+    if (!PoliceBehaviourState::ReactToVision(report) || unit().squad->service() != "police") return false;
     unit().showRadioText("patrolonway");
     goToReport(report);
     return true;

@@ -41,9 +41,7 @@ void BaseFollower::TargetReached() {
     const auto chased = followedObject;
     Abort();
     followedObject = chased;
-    if (action) {
-        action();
-    }
+    if (action) action();
 }
 
 void BaseFollower::startMoving(Routine movement) {
@@ -57,9 +55,7 @@ void BaseFollower::stopMoving() {
 
 bool BaseFollower::renewLine(int size) {
     const auto* unit = dynamic_cast<const PoliceBase*>(&BaseObject());
-    if (unit == nullptr) {
-        return false;
-    }
+    if (unit == nullptr) return false;
     dropLine();
     pathObject_ = CityData::instance->GetNewNewPathLine(size);
     pathObject_->service = unit->squad->service();
@@ -67,9 +63,7 @@ bool BaseFollower::renewLine(int size) {
 }
 
 void BaseFollower::dropLine() {
-    if (pathObject_) {
-        PrefabsDatabase::instance->Despawn(std::exchange(pathObject_, {}));
-    }
+    if (pathObject_) PrefabsDatabase::instance->Despawn(std::exchange(pathObject_, {}));
 }
 
 }  // namespace Tovrane

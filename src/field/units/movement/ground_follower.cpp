@@ -41,14 +41,10 @@ void GroundFollower::searchRoute(Vec2 target, Finish finish, Arrival onTargetRea
 
 void GroundFollower::OnPathSearchComplete(const Engine::Path& route, Vec2 target, Finish finish) {
     const GameManager& game = *GameManager::instance;
-    if (!game.dutyMode && !game.deploymentMode) {
-        return;
-    }
+    if (!game.dutyMode && !game.deploymentMode) return;
     myPath = route.points;
     // Where no road leads there, the straight line is the only way to arrive at all.
-    if (finish == Finish::OnTarget || myPath.empty()) {
-        myPath.push_back(target);
-    }
+    if (finish == Finish::OnTarget || myPath.empty()) myPath.push_back(target);
     drawLine();
     startMoving(MoveTo());
 }
@@ -56,49 +52,35 @@ void GroundFollower::OnPathSearchComplete(const Engine::Path& route, Vec2 target
 /// Point 0 is the route's end and the last point the unit, so passed nodes drop off the back.
 void GroundFollower::drawLine() {
     const int nodes = static_cast<int>(myPath.size());
-    if (!renewLine(nodes + 1)) {
-        return;
-    }
+    if (!renewLine(nodes + 1)) return;
     int index = nodes;
-    for (const Vec2 node : myPath) {
-        pathObject_->SetPosition(--index, node);
-    }
+    for (const Vec2 node : myPath) pathObject_->SetPosition(--index, node);
     pathObject_->SetLastPosition(BaseObject().position());
 }
 
 Routine GroundFollower::MoveTo() {
     distToGo_ = EffectiveSpeed();
     for (std::size_t next = 0; next < myPath.size(); ++next) {
-        while (!advanceTo(myPath[next])) {
-            co_await nextBudget();
-        }
-        if (pathObject_) {
-            pathObject_->setRoadSize(static_cast<int>(myPath.size() - next));
-        }
+        while (!advanceTo(myPath[next])) co_await nextBudget();
+        if (pathObject_) pathObject_->setRoadSize(static_cast<int>(myPath.size() - next));
     }
     if (followedObject) {
         const Vec2 runner = followedObject->position();
-        while (!advanceTo(runner)) {
-            co_await nextBudget();
-        }
+        while (!advanceTo(runner)) co_await nextBudget();
     }
     TargetReached();
 }
 
 void GroundFollower::startFollowing() {
     const auto* runner = followedObject ? dynamic_cast<GroundFollower*>(followedObject->Follower()) : nullptr;
-    if (runner != nullptr) {
-        startMoving(followCourtine(runner->myPath));
-    }
+    if (runner != nullptr) startMoving(followCourtine(runner->myPath));
 }
 
 Routine GroundFollower::followCourtine(std::vector<Vec2> trail) {
     distToGo_ = EffectiveSpeed();
     auto node = std::ranges::find_if(trail, [this](Vec2 point) { return IsNearTarget(point); });
     for (; node != trail.end() && followedObject; ++node) {
-        while (followedObject && !advanceTo(*node)) {
-            co_await nextBudget();
-        }
+        while (followedObject && !advanceTo(*node)) co_await nextBudget();
     }
 }
 
@@ -106,9 +88,7 @@ bool GroundFollower::advanceTo(Vec2 point) {
     attachedToNode = point;
     // What is left over goes to the next point, so that the speed is even along the whole route.
     distToGo_ = moveToBy(point, distToGo_);
-    if (pathObject_) {
-        pathObject_->SetLastPosition(BaseObject().position());
-    }
+    if (pathObject_) pathObject_->SetLastPosition(BaseObject().position());
     return IsNearTarget(point);
 }
 
