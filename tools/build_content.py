@@ -50,10 +50,10 @@ def people(content):
             yield table, Path("Resources/Photos") / f"{name}.svg", portraits.photo(name, person.get("sex"))
 
 
-def read_language(folder):
-    """Merges a language's topic files. A key is defined once."""
+def read_texts(sources):
+    """Merges files of texts. A key is defined once."""
     texts, origins = {}, {}
-    for source in sorted(folder.glob("*.json")):
+    for source in sources:
         try:
             pairs = json.loads(source.read_text("utf-8"), object_pairs_hook=list)
         except json.JSONDecodeError as error:
@@ -65,19 +65,45 @@ def read_language(folder):
     return texts
 
 
+def read_language(folder):
+    return read_texts(sorted(folder.glob("*.json")))
+
+
 def placeholders(text):
     return sorted(re.findall(r"\{\d\}", text))
 
 
+# The game cuts some texts at these, so a translation keeps as many of each as the English text.
+PARSED_MARKS = (":", "?")
+SHOWN_FAULTS = 12
+
+
+def faults(texts, reference):
+    """What keeps a language's texts from standing in for the English ones, a line for each key."""
+    for key in sorted(reference.keys() | texts.keys()):
+        text = texts.get(key)
+        if key not in reference:
+            yield f'"{key}" is not an English key'
+        elif text is None:
+            yield f'"{key}" is missing'
+        elif not text.strip():
+            yield f'"{key}" is empty'
+        elif placeholders(text) != placeholders(reference[key]):
+            yield f'the placeholders of "{key}" differ from the English ones'
+        elif any(text.count(mark) != reference[key].count(mark) for mark in PARSED_MARKS):
+            yield f'"{key}" has another number of {" or ".join(map(repr, PARSED_MARKS))} than the English text'
+
+
 def languages(content):
+    """Every language has every English text, except the languages' own names, which all share."""
+    shared = read_texts([content / "languages" / "names.json"])
     reference = read_language(content / "languages" / REFERENCE_LANGUAGE) | call_texts(content, REFERENCE_LANGUAGE)
     for folder in sorted(path for path in (content / "languages").iterdir() if path.is_dir()):
         texts = read_language(folder) | call_texts(content, folder.name)
-        for key, text in texts.items():
-            if key in reference and placeholders(text) != placeholders(reference[key]):
-                raise ContentError(f'{folder}: the placeholders of "{key}" differ from the English ones')
-        # The game shows a missing key as nothing, so English fills the gaps.
-        merged = json.dumps(reference | texts, ensure_ascii=False, indent=0, sort_keys=True)
+        if found := list(faults(texts, reference)):
+            more = f"\n  and {len(found) - SHOWN_FAULTS} more" if len(found) > SHOWN_FAULTS else ""
+            raise ContentError(f"{folder}:\n  " + "\n  ".join(found[:SHOWN_FAULTS]) + more)
+        merged = json.dumps(shared | texts, ensure_ascii=False, indent=0, sort_keys=True)
         yield folder, Path("Languages") / f"{folder.name}.txt", merged.encode()
 
 
