@@ -30,3 +30,7 @@ function(dospelin_tests folder)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
 endfunction()
+
+# The code asks only for texts, pictures and sounds that the build makes, and the credits name what it uses.
+add_test(NAME Content.References COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check_content.py
+         --source ${CMAKE_SOURCE_DIR} --data ${DOSPELIN_DATA})

@@ -1,0 +1,348 @@
+"""Checks that the code and the built data agree.
+
+Every text key that C++ or QML looks up has an English text, every picture and sound that the code or a table asks
+for was built, no two vehicles, equipment items or achievements look alike, and the credits name each source that
+the build takes type, pictograms, voices, sound or map data from, with its licence, in every language.
+"""
+
+import argparse
+import json
+import re
+import sys
+from pathlib import Path
+from xml.etree import ElementTree
+
+# Functions that look a text up by the key in the arguments at these positions. The file, where given, is the only
+# one in which the name means that function.
+TEXT_LOOKUPS = {
+    "WendraxManager::Get": ([0], None),
+    "localized": ([0], None),
+    "Tr.text": ([0], None),
+    "addReportLine": ([0], None),
+    "replaceValues": ([0], None),
+    "displayErrorPopup": ([0], None),
+    "displayPackError": ([0], "asset_dlc_manager.cpp"),
+    "tell": ([0], "map_downloader"),
+    "showLoader": ([0], None),
+    "sizeNote": ([1, 2], "report_details_panel.cpp"),
+    "dropCounts": ([2], "report_details_panel.cpp"),
+    "count": ([0], "summary_sheet.cpp"),
+    "expense": ([0], "summary_sheet.cpp"),
+    "money": ([0], "summary_sheet.cpp"),
+    "percentLine": ([0], "summary_sheet.cpp"),
+    "figure": ([0], "tag_look.cpp"),
+    "percent": ([0], "tag_look.cpp"),
+    "line": ([0], "management_gui.cpp"),
+}
+
+# Keys whose texts come from elsewhere than the language files: a call may bring translations of its own lines.
+OWN_TEXTS = (r"^call\..+\..+\..+$",)
+
+# A string in the code that begins with one of these folders and a "/" is a resource path.
+RESOURCE_FOLDERS = ("Achievements", "Audio", "Credits", "Duty", "Faces", "Icons", "Launcher", "Map", "Menu",
+                    "Photos", "Ui", "calls", "tutorial")
+
+DECLARATION = re.compile(r"\s*(?:const\s+)?[\w:<>]+(?:\s*[*&]\s*|\s+)\w+\s*")
+STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)*)\'')
+
+
+class Source:
+    """A C++ or QML file with its comments blanked out, so that offsets still give line numbers."""
+
+    def __init__(self, path, root):
+        self.path, self.name = path.relative_to(root), path.name
+        self.text = blank_comments(path.read_text("utf-8"))
+
+    def where(self, offset):
+        return f"{self.path}:{self.text.count(chr(10), 0, offset) + 1}"
+
+
+def blank_comments(text):
+    out, at = [], 0
+    pattern = re.compile(r'"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|//[^\n]*|/\*.*?\*/', re.S)
+    for match in pattern.finditer(text):
+        out.append(text[at:match.start()])
+        piece = match.group()
+        out.append(re.sub(r"[^\n]", " ", piece) if piece.startswith("/") else piece)
+        at = match.end()
+    return "".join(out) + text[at:]
+
+
+def arguments(text, start):
+    """The arguments of the call whose opening bracket is at `start`, split at the commas between them."""
+    depth, pieces, begin, at = 0, [], start + 1, start
+    while at < len(text):
+        char = text[at]
+        if char in "\"'":
+            at = STRING.match(text, at).end() if STRING.match(text, at) else at + 1
+            continue
+        if char in "([{":
+            depth += 1
+        elif char in ")]}":
+            depth -= 1
+            if depth == 0:
+                pieces.append(text[begin:at])
+                return pieces
+        elif char == "," and depth == 1:
+            pieces.append(text[begin:at])
+            begin = at + 1
+        at += 1
+    return pieces
+
+
+def top_level(expression, mark):
+    """The offsets of the one-character `mark` outside brackets and strings; "::" is no ":"."""
+    depth, found, masked = 0, [], STRING.sub(lambda m: "_" * len(m.group()), expression)
+    for at, char in enumerate(masked):
+        depth += char in "([{"
+        depth -= char in ")]}"
+        if depth == 0 and char == mark and not (mark == ":" and "::" in masked[max(at - 1, 0):at + 2]):
+            found.append(at)
+    return found
+
+
+def literal(match):
+    return match.group(1) if match.group(1) is not None else match.group(2)
+
+
+def keys_of(expression, constants):
+    """Exact keys, and patterns for keys put together at run time, that an argument can be."""
+    expression = expression.strip()
+    questions = top_level(expression, "?")
+    if questions:
+        colons = [at for at in top_level(expression, ":") if at > questions[0]]
+        if colons:
+            exact, patterns = keys_of(expression[questions[0] + 1:colons[0]], constants)
+            more_exact, more_patterns = keys_of(expression[colons[0] + 1:], constants)
+            return exact | more_exact, patterns | more_patterns
+    pieces = [expression]
+    formatted = re.fullmatch(r"fmt::format\((.*)\)", expression, re.S)
+    if formatted:
+        pieces = [arguments(expression, expression.index("("))[0].strip()]
+        text = STRING.fullmatch(pieces[0])
+        return set(), {"^" + ".+".join(map(re.escape, literal(text).split("{}"))) + "$"} if text else set()
+    parts = [part.strip() for part in split_at(expression, top_level(expression, "+"))]
+    if len(parts) > 1:
+        texts = [literal(STRING.fullmatch(part)) if STRING.fullmatch(part) else None for part in parts]
+        if not any(texts):
+            return set(), set()
+        regex = ".+".join(re.escape(text) for text in texts if text)
+        return set(), {("^" if texts[0] else "") + regex + ("$" if texts[-1] else "")}
+    if STRING.fullmatch(expression):
+        return {literal(STRING.fullmatch(expression))}, set()
+    name = re.fullmatch(r"\*?(\w+)", expression)
+    if name and name.group(1) in constants:
+        return keys_of(constants[name.group(1)], {})
+    return set(), set()
+
+
+def split_at(text, offsets):
+    starts = [0, *[at + 1 for at in offsets]]
+    ends = [*offsets, len(text)]
+    return [text[start:end] for start, end in zip(starts, ends)]
+
+
+def constants_of(source):
+    """Names given a string in the file, such as `constexpr const char* kFireKey = "...";`."""
+    found = {}
+    for match in re.finditer(r"\b(\w+)\s*=\s*([^;=]*\"[^;]*);", source.text):
+        found.setdefault(match.group(1), match.group(2))
+    return found
+
+
+def code_sources(root):
+    for path in sorted((root / "src").rglob("*")):
+        if path.suffix in (".cpp", ".hpp", ".qml"):
+            yield Source(path, root)
+
+
+def looked_up_keys(sources):
+    """The keys that the code names, and the patterns of those it puts together, each with a place."""
+    exact, patterns = {}, {}
+    for source in sources:
+        constants = constants_of(source)
+        for name, (positions, only_in) in TEXT_LOOKUPS.items():
+            if only_in and only_in not in source.name:
+                continue
+            for call in re.finditer(r"(?<![\w.:>])" + re.escape(name) + r"\s*\(", source.text):
+                given = arguments(source.text, call.end() - 1)
+                if given and DECLARATION.fullmatch(given[0]):
+                    continue  # the function itself, whose first parameter is declared here
+                for position in positions:
+                    if position < len(given):
+                        keys, forms = keys_of(given[position], constants)
+                        for key in keys:
+                            exact.setdefault(key, source.where(call.start()))
+                        for form in forms:
+                            patterns.setdefault(form, source.where(call.start()))
+    return exact, patterns
+
+
+def cpp_table(source, name):
+    """The first strings of the rows of a C++ table such as `constexpr auto kEquipment = ...({ {"e_tonfa", ...`."""
+    body = re.search(r"\b" + name + r"\b[^;]*?\(\{(.*?)\}\);", source, re.S)
+    return re.findall(r'\{\s*"([^"]+)"', body.group(1)) if body else []
+
+
+def number(source, name):
+    return int(re.search(r"\b" + name + r"\s*=\s*(\d+)", source).group(1))
+
+
+class Game:
+    """What the game's data and code tables say there is."""
+
+    def __init__(self, root):
+        tables, src = root / "content" / "tables", root / "src"
+        read = lambda path: (src / path).read_text("utf-8")  # noqa: E731
+        self.vehicles = {row.get("id"): row.get("icon")
+                         for row in ElementTree.parse(tables / "vehicleTypes2.xml").iter("vehicleType")}
+        self.equipment = cpp_table(read("core/model/game_content.cpp"), "kEquipment")
+        self.achievements = cpp_table(read("campaign/achievement_manager.cpp"), "kAchievements")
+        self.incidents = [row.get("id") for row in ElementTree.parse(tables / "reportTypes7.xml").iter("reportType")]
+        self.tips = number(read("core/services/tip_manager.hpp"), "numberOfTips")
+        self.cities = [row.get("id") for row in ElementTree.parse(tables / "campaignCities.xml").iter("city")]
+        if not all((self.vehicles, self.equipment, self.achievements, self.incidents, self.cities)):
+            raise SystemExit("error: a table of vehicles, equipment, achievements, incidents or cities reads empty")
+
+    def text_keys(self):
+        """Each key with the table that calls for it."""
+        for vehicle in self.vehicles:
+            for key in (f"management.vehicle.name.{vehicle}", f"management.vehicle.description.{vehicle}"):
+                yield key, "content/tables/vehicleTypes2.xml"
+        for item in self.equipment:
+            for key in (f"management.equipment.name.{item}", f"management.equipment.description.{item}"):
+                yield key, "src/core/model/game_content.cpp"
+        for achievement in self.achievements:
+            for key in (f"{achievement}_name", f"{achievement}_desc"):
+                yield key, "src/campaign/achievement_manager.cpp"
+        for incident in self.incidents:
+            for key in (f"{incident}.name", f"{incident}.desc"):
+                yield key, "content/tables/reportTypes7.xml"
+        for tip in range(1, self.tips + 1):
+            for key in (f"tipoftD.totd_{tip}.title", f"tipoftD.totd_{tip}.desc"):
+                yield key, "src/core/services/tip_manager.hpp"
+        for city in self.cities:
+            yield f"career.citydesc.{city}", "content/tables/campaignCities.xml"
+
+    def looks(self):
+        """The picture of each vehicle, equipment item and achievement, by what it belongs to."""
+        return {
+            "vehicle": {vehicle: f"Icons/Teams/{icon}" for vehicle, icon in self.vehicles.items()},
+            "equipment item": {item: f"Icons/Equipment/{item}" for item in self.equipment},
+            "achievement": {achievement: f"Achievements/{achievement}" for achievement in self.achievements},
+        }
+
+
+def text_faults(root, sources, game):
+    english = {}
+    for path in sorted((root / "content" / "languages" / "en-US").glob("*.json")):
+        english |= json.loads(path.read_text("utf-8"))
+    english |= json.loads((root / "content" / "languages" / "names.json").read_text("utf-8"))
+    calls = sorted(path.name for path in (root / "content" / "calls").iterdir() if path.is_dir())
+    english |= {f"call.{call}.{part}": "" for call in calls for part in ("title", "desc")}
+
+    exact, patterns = looked_up_keys(sources)
+    exact |= dict(game.text_keys())
+    for key, where in sorted(exact.items()):
+        if key not in english:
+            yield f'{where}: the text "{key}" has no English text'
+    for pattern, where in sorted(patterns.items()):
+        if pattern not in OWN_TEXTS and not any(re.search(pattern, key) for key in english):
+            yield f"{where}: no English text has a key of the form {pattern}"
+
+
+def resource_paths(sources):
+    """Literal resource paths, and the beginnings of those put together at run time, each with a place."""
+    folders = "|".join(RESOURCE_FOLDERS)
+    exact, beginnings = {}, {}
+    for source in sources:
+        for match in STRING.finditer(source.text):
+            text = literal(match)
+            if not text or not re.fullmatch(rf"(?:{folders})/[\w/.-]*", text):
+                continue
+            joined = re.match(r"\s*\+", source.text[match.end():])
+            (beginnings if joined or text.endswith("/") else exact).setdefault(text, source.where(match.start()))
+    return exact, beginnings
+
+
+def built_resources(data):
+    folder = data / "Resources"
+    return {path.relative_to(folder).with_suffix("").as_posix(): path
+            for path in folder.rglob("*") if path.is_file()}
+
+
+def resource_faults(sources, game, built):
+    exact, beginnings = resource_paths(sources)
+    for kind, looks in game.looks().items():
+        exact |= {path: f"the {kind} {owner}" for owner, path in looks.items()}
+    for path, where in sorted(exact.items()):
+        if path not in built and not any(resource.startswith(path + "/") for resource in built):
+            yield f'{where}: "{path}" is not among the built resources'
+    for path, where in sorted(beginnings.items()):
+        if not any(resource.startswith(path) for resource in built):
+            yield f'{where}: no built resource begins with "{path}"'
+
+
+def look_faults(game, built):
+    for kind, looks in game.looks().items():
+        seen = {}
+        for owner, path in sorted(looks.items()):
+            if path not in built:
+                continue
+            picture = built[path].read_bytes()
+            if picture in seen:
+                yield f"the {kind}s {seen[picture]} and {owner} look alike ({path})"
+            seen.setdefault(picture, owner)
+
+
+# A source that the build or the game takes something from, how to tell that it does, and what the credits must
+# say of it: its name and its licence, as written in every language.
+CREDITED = (
+    ("cmake/Content.cmake", "@mdi/svg", ("Material Design Icons", "Apache License 2.0")),
+    ("tools/packages.txt", "fonts-inter", ("Inter", "SIL Open Font License 1.1")),
+    ("tools/packages.txt", "fonts-wqy-microhei", ("WenQuanYi Micro Hei", "Apache License 2.0")),
+    ("tools/speak", "flite", ("CMU Flite", "BSD")),
+    ("tools/build_sound.py", "MuseScore_General", ("MuseScore General", "MIT License")),
+    ("tools/build_sound.py", "fluidsynth", ("FluidSynth", "LGPL 2.1")),
+    ("README.md", "OpenStreetMap", ("OpenStreetMap", "Open Database License")),
+)
+# What the build draws on, each in one place: a new one needs its line in CREDITED.
+SOURCE_MARKS = (
+    ("tools/packages.txt", r"\bfonts-[\w-]+"),
+    ("tools/build_sound.py", r"/usr/share/sounds/\S+?\.sf\d"),
+    ("tools/speak", r"^exec (\S+)"),
+)
+
+
+def credit_faults(root):
+    credited = [(path, mark) for path, mark, _ in CREDITED]
+    for path, pattern in SOURCE_MARKS:
+        for found in re.findall(pattern, (root / path).read_text("utf-8"), re.M):
+            if not any(path == known and mark in found for known, mark in credited):
+                yield f"{path}: the build uses {found}, which CREDITED in {Path(__file__).name} does not list"
+    languages = sorted(path for path in (root / "content" / "languages").iterdir() if path.is_dir())
+    for path, mark, owed in CREDITED:
+        if mark not in (root / path).read_text("utf-8"):
+            continue
+        for language in languages:
+            credits = json.loads((language / "campaign.json").read_text("utf-8")).get("menu.credits", "")
+            for word in owed:
+                if word not in credits:
+                    yield f'{language}/campaign.json: the credits do not say "{word}"'
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--source", type=Path, required=True, help="the project's folder")
+    parser.add_argument("--data", type=Path, required=True, help="the built data folder")
+    options = parser.parse_args()
+    sources = list(code_sources(options.source))
+    game, built = Game(options.source), built_resources(options.data)
+    faults = [*text_faults(options.source, sources, game), *resource_faults(sources, game, built),
+              *look_faults(game, built), *credit_faults(options.source)]
+    if faults:
+        sys.exit("error: " + "\nerror: ".join(faults))
+
+
+if __name__ == "__main__":
+    main()
