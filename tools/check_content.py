@@ -115,11 +115,8 @@ def keys_of(expression, constants):
             exact, patterns = keys_of(expression[questions[0] + 1:colons[0]], constants)
             more_exact, more_patterns = keys_of(expression[colons[0] + 1:], constants)
             return exact | more_exact, patterns | more_patterns
-    pieces = [expression]
-    formatted = re.fullmatch(r"fmt::format\((.*)\)", expression, re.S)
-    if formatted:
-        pieces = [arguments(expression, expression.index("("))[0].strip()]
-        text = STRING.fullmatch(pieces[0])
+    if re.fullmatch(r"fmt::format\(.*\)", expression, re.S):
+        text = STRING.fullmatch(arguments(expression, expression.index("("))[0].strip())
         return set(), {"^" + ".+".join(map(re.escape, literal(text).split("{}"))) + "$"} if text else set()
     parts = [part.strip() for part in split_at(expression, top_level(expression, "+"))]
     if len(parts) > 1:
@@ -164,7 +161,7 @@ def looked_up_keys(sources):
         for name, (positions, only_in) in TEXT_LOOKUPS.items():
             if only_in and only_in not in source.name:
                 continue
-            for call in re.finditer(r"(?<![\w.:>])" + re.escape(name) + r"\s*\(", source.text):
+            for call in re.finditer(r"(?<![\w.>])" + re.escape(name) + r"\s*\(", source.text):
                 given = arguments(source.text, call.end() - 1)
                 if given and DECLARATION.fullmatch(given[0]):
                     continue  # the function itself, whose first parameter is declared here
@@ -201,6 +198,13 @@ class Game:
         self.incidents = [row.get("id") for row in ElementTree.parse(tables / "reportTypes7.xml").iter("reportType")]
         self.tips = number(read("core/services/tip_manager.hpp"), "numberOfTips")
         self.cities = [row.get("id") for row in ElementTree.parse(tables / "campaignCities.xml").iter("city")]
+        # A call's element shows a picture below Icons/OnSitePictures/ that its `icon=NAME` names.
+        self.call_pictures = {}
+        for call in sorted((root / "content" / "calls").glob("*/*.call")):
+            for at, line in enumerate(call.read_text("utf-8").splitlines(), 1):
+                for name in re.findall(r"\bicon=([\w/.-]+)", line):
+                    where = f"{call.relative_to(root)}:{at}"
+                    self.call_pictures.setdefault(f"Icons/OnSitePictures/{name}", where)
         if not all((self.vehicles, self.equipment, self.achievements, self.incidents, self.cities)):
             raise SystemExit("error: a table of vehicles, equipment, achievements, incidents or cities reads empty")
 
@@ -275,6 +279,7 @@ def resource_faults(sources, game, built):
     exact, beginnings = resource_paths(sources)
     for kind, looks in game.looks().items():
         exact |= {path: f"the {kind} {owner}" for owner, path in looks.items()}
+    exact |= game.call_pictures
     for path, where in sorted(exact.items()):
         if path not in built and not any(resource.startswith(path + "/") for resource in built):
             yield f'{where}: "{path}" is not among the built resources'
@@ -295,8 +300,8 @@ def look_faults(game, built):
             seen.setdefault(picture, owner)
 
 
-# A source that the build or the game takes something from, how to tell that it does, and what the credits must
-# say of it: its name and its licence, as written in every language.
+# A source that the build or the game takes something from, the file that shows it does, and what the credits must
+# say of it in every language: its name and its licence.
 CREDITED = (
     ("cmake/Content.cmake", "@mdi/svg", ("Material Design Icons", "Apache License 2.0")),
     ("tools/packages.txt", "fonts-inter", ("Inter", "SIL Open Font License 1.1")),
@@ -304,7 +309,7 @@ CREDITED = (
     ("tools/speak", "flite", ("CMU Flite", "BSD")),
     ("tools/build_sound.py", "MuseScore_General", ("MuseScore General", "MIT License")),
     ("tools/build_sound.py", "fluidsynth", ("FluidSynth", "LGPL 2.1")),
-    ("README.md", "OpenStreetMap", ("OpenStreetMap", "Open Database License")),
+    ("tools/packages.txt", "libosmium2-dev", ("OpenStreetMap", "Open Database License")),
 )
 # What the build draws on, each in one place: a new one needs its line in CREDITED.
 SOURCE_MARKS = (
@@ -323,6 +328,7 @@ def credit_faults(root):
     languages = sorted(path for path in (root / "content" / "languages").iterdir() if path.is_dir())
     for path, mark, owed in CREDITED:
         if mark not in (root / path).read_text("utf-8"):
+            yield f"{path}: no longer names {mark}, so CREDITED in {Path(__file__).name} needs no line for it"
             continue
         for language in languages:
             credits = json.loads((language / "campaign.json").read_text("utf-8")).get("menu.credits", "")
