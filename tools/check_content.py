@@ -13,7 +13,8 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 # Functions that look a text up by the key in the arguments at these positions. The file, where given, is the only
-# one in which the name means that function.
+# one in which the name means that function; elsewhere a method of that name counts too. A third item is put before
+# the argument to make the key.
 TEXT_LOOKUPS = {
     "WendraxManager::Get": ([0], None),
     "localized": ([0], None),
@@ -21,6 +22,8 @@ TEXT_LOOKUPS = {
     "addReportLine": ([0], None),
     "replaceValues": ([0], None),
     "displayErrorPopup": ([0], None),
+    "tellOnRadio": ([0], None, "teamsvoices."),
+    "showRadioText": ([0], None, "teamsvoices."),
     "displayPackError": ([0], "asset_dlc_manager.cpp"),
     "tell": ([0], "map_downloader"),
     "showLoader": ([0], None),
@@ -158,10 +161,11 @@ def looked_up_keys(sources):
     exact, patterns = {}, {}
     for source in sources:
         constants = constants_of(source)
-        for name, (positions, only_in) in TEXT_LOOKUPS.items():
+        for name, (positions, only_in, *prefix) in TEXT_LOOKUPS.items():
             if only_in and only_in not in source.name:
                 continue
-            for call in re.finditer(r"(?<![\w.>])" + re.escape(name) + r"\s*\(", source.text):
+            before = r"(?<![\w.>])" if only_in else r"(?<!\w)"
+            for call in re.finditer(before + re.escape(name) + r"\s*\(", source.text):
                 given = arguments(source.text, call.end() - 1)
                 if given and DECLARATION.fullmatch(given[0]):
                     continue  # the function itself, whose first parameter is declared here
@@ -169,8 +173,9 @@ def looked_up_keys(sources):
                     if position < len(given):
                         keys, forms = keys_of(given[position], constants)
                         for key in keys:
-                            exact.setdefault(key, source.where(call.start()))
+                            exact.setdefault("".join(prefix) + key, source.where(call.start()))
                         for form in forms:
+                            form = "^" + re.escape("".join(prefix)) + form[1:] if form.startswith("^") else form
                             patterns.setdefault(form, source.where(call.start()))
     return exact, patterns
 

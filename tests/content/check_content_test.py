@@ -28,6 +28,8 @@ class TextKeys(unittest.TestCase):
             ('localized(story ? "c.short" : "c.rep." + id)', {"c.short"}, {r"^c\.rep\."}),
             ('constexpr const char* kFire = "panel.fire";\nWendraxManager::Get(kFire)', {"panel.fire"}, set()),
             ('PopUpManager::replaceValues("popup.re_map", name)', {"popup.re_map"}, set()),
+            ('unit().tellOnRadio("go")', {"teamsvoices.go"}, set()),
+            ('unit->tellOnRadio("rvoice_" + id)', set(), {r"^teamsvoices\.rvoice_"}),
             ('// Tr.text("commented.out")\nlabel.count("not.a.lookup")', set(), set()),
             ('QString localized(std::string_view key) { return toQt(WendraxManager::Get(key)); }', set(), set()),
         ]
