@@ -181,9 +181,9 @@ def looked_up_keys(sources):
 
 
 def cpp_table(source, name):
-    """The first strings of the rows of a C++ table such as `constexpr auto kEquipment = ...({ {"e_tonfa", ...`."""
+    """The strings of each row of a C++ table such as `constexpr auto kEquipment = ...({ {"e_tonfa", "police", ...`."""
     body = re.search(r"\b" + name + r"\b[^;]*?\(\{(.*?)\}\);", source, re.S)
-    return re.findall(r'\{\s*"([^"]+)"', body.group(1)) if body else []
+    return [re.findall(r'"([^"]*)"', row) for row in re.findall(r"\{([^{}]*)\}", body.group(1))] if body else []
 
 
 def number(source, name):
@@ -196,10 +196,13 @@ class Game:
     def __init__(self, root):
         tables, src = root / "content" / "tables", root / "src"
         read = lambda path: (src / path).read_text("utf-8")  # noqa: E731
-        self.vehicles = {row.get("id"): row.get("icon")
-                         for row in ElementTree.parse(tables / "vehicleTypes2.xml").iter("vehicleType")}
-        self.equipment = cpp_table(read("core/model/game_content.cpp"), "kEquipment")
-        self.achievements = cpp_table(read("campaign/achievement_manager.cpp"), "kAchievements")
+        vehicles = list(ElementTree.parse(tables / "vehicleTypes2.xml").iter("vehicleType"))
+        self.vehicles = {row.get("id"): row.get("icon") for row in vehicles}
+        self.services = {row.get("type") for row in vehicles}
+        equipment = cpp_table(read("core/model/game_content.cpp"), "kEquipment")
+        self.equipment, self.equipment_services = [row[0] for row in equipment], {row[1] for row in equipment}
+        self.buildings = [row[0] for row in cpp_table(read("core/model/game_content.cpp"), "kBuildings")]
+        self.achievements = [row[0] for row in cpp_table(read("campaign/achievement_manager.cpp"), "kAchievements")]
         self.incidents = [row.get("id") for row in ElementTree.parse(tables / "reportTypes7.xml").iter("reportType")]
         self.tips = number(read("core/services/tip_manager.hpp"), "numberOfTips")
         self.cities = [row.get("id") for row in ElementTree.parse(tables / "campaignCities.xml").iter("city")]
@@ -210,17 +213,26 @@ class Game:
                 for name in re.findall(r"\bicon=([\w/.-]+)", line):
                     where = f"{call.relative_to(root)}:{at}"
                     self.call_pictures.setdefault(f"Icons/OnSitePictures/{name}", where)
-        if not all((self.vehicles, self.equipment, self.achievements, self.incidents, self.cities)):
-            raise SystemExit("error: a table of vehicles, equipment, achievements, incidents or cities reads empty")
+        if not all((self.vehicles, self.equipment, self.buildings, self.achievements, self.incidents, self.cities)):
+            raise SystemExit("error: a table of vehicles, equipment, buildings, achievements, incidents or cities "
+                             "reads empty")
 
     def text_keys(self):
         """Each key with the table that calls for it."""
         for vehicle in self.vehicles:
             for key in (f"management.vehicle.name.{vehicle}", f"management.vehicle.description.{vehicle}"):
                 yield key, "content/tables/vehicleTypes2.xml"
+        for service in self.services:
+            yield f"vehicleType.{service}", "content/tables/vehicleTypes2.xml"
         for item in self.equipment:
             for key in (f"management.equipment.name.{item}", f"management.equipment.description.{item}"):
                 yield key, "src/core/model/game_content.cpp"
+        for service in self.equipment_services:
+            yield f"equipmentType.{service}", "src/core/model/game_content.cpp"
+        for building in self.buildings:
+            for key in ("management.infrastructure.name.", "management.infrastructure.description.",
+                        "Management.InfraLabel.InfraType."):
+                yield key + building, "src/core/model/game_content.cpp"
         for achievement in self.achievements:
             for key in (f"{achievement}_name", f"{achievement}_desc"):
                 yield key, "src/campaign/achievement_manager.cpp"
@@ -234,10 +246,11 @@ class Game:
             yield f"career.citydesc.{city}", "content/tables/campaignCities.xml"
 
     def looks(self):
-        """The picture of each vehicle, equipment item and achievement, by what it belongs to."""
+        """The picture of each vehicle, equipment item, building and achievement, by what it belongs to."""
         return {
             "vehicle": {vehicle: f"Icons/Teams/{icon}" for vehicle, icon in self.vehicles.items()},
             "equipment item": {item: f"Icons/Equipment/{item}" for item in self.equipment},
+            "building": {building: f"Icons/Objects/{building}" for building in self.buildings},
             "achievement": {achievement: f"Achievements/{achievement}" for achievement in self.achievements},
         }
 
