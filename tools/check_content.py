@@ -1,8 +1,8 @@
 """Checks that the code and the built data agree.
 
-Every text key that C++ or QML looks up has an English text, every picture and sound that the code or a table asks
-for was built, no two vehicles, equipment items or achievements look alike, and the credits name each source that
-the build takes type, pictograms, voices, sound or map data from, with its licence, in every language.
+Every text key that C++, QML or the tables call for has an English text, every picture and sound that they ask for
+was built, no two vehicles, equipment items, buildings or achievements look alike, and the credits name each source
+that the build takes type, pictograms, voices, sound or map data from, with its licence, in every language.
 """
 
 import argparse
@@ -206,6 +206,10 @@ class Game:
         self.incidents = [row.get("id") for row in ElementTree.parse(tables / "reportTypes7.xml").iter("reportType")]
         self.tips = number(read("core/services/tip_manager.hpp"), "numberOfTips")
         self.cities = [row.get("id") for row in ElementTree.parse(tables / "campaignCities.xml").iter("city")]
+        self.chapters = len(list(ElementTree.parse(tables / "campaignChapters.xml").iter("chapter")))
+        self.ways = re.findall(r'"(\w+)"', re.search(r"kWays\{(.*?)\}", read("campaign/summary_sheet.cpp")).group(1))
+        events = re.search(r"enum class TeamMemberEventType \{(.*?)\}", read("core/model/statistics.hpp"))
+        self.member_events = re.findall(r"\w+", events.group(1))
         # A call's element shows a picture below Icons/OnSitePictures/ that its `icon=NAME` names.
         self.call_pictures = {}
         for call in sorted((root / "content" / "calls").glob("*/*.call")):
@@ -213,9 +217,9 @@ class Game:
                 for name in re.findall(r"\bicon=([\w/.-]+)", line):
                     where = f"{call.relative_to(root)}:{at}"
                     self.call_pictures.setdefault(f"Icons/OnSitePictures/{name}", where)
-        if not all((self.vehicles, self.equipment, self.buildings, self.achievements, self.incidents, self.cities)):
-            raise SystemExit("error: a table of vehicles, equipment, buildings, achievements, incidents or cities "
-                             "reads empty")
+        if not all((self.vehicles, self.equipment, self.buildings, self.achievements, self.incidents, self.cities,
+                    self.chapters, self.ways, self.member_events)):
+            raise SystemExit("error: one of the tables that texts and pictures are made from reads empty")
 
     def text_keys(self):
         """Each key with the table that calls for it."""
@@ -243,7 +247,14 @@ class Game:
             for key in (f"tipoftD.totd_{tip}.title", f"tipoftD.totd_{tip}.desc"):
                 yield key, "src/core/services/tip_manager.hpp"
         for city in self.cities:
-            yield f"career.citydesc.{city}", "content/tables/campaignCities.xml"
+            for key in (f"career.citydesc.{city}", f"career.citydesc.reputation.{city}"):
+                yield key, "content/tables/campaignCities.xml"
+        for chapter in range(1, self.chapters + 1):
+            yield f"chapterDesc_{chapter}", "content/tables/campaignChapters.xml"
+        for way in self.ways:
+            yield f"wayresolved.{way}", "src/campaign/summary_sheet.cpp"
+        for event in self.member_events:
+            yield f"teamMemberEventType.{event}", "src/core/model/statistics.hpp"
 
     def looks(self):
         """The picture of each vehicle, equipment item, building and achievement, by what it belongs to."""
