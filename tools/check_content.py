@@ -210,6 +210,11 @@ class Game:
         self.ways = re.findall(r'"(\w+)"', re.search(r"kWays\{(.*?)\}", read("campaign/summary_sheet.cpp")).group(1))
         events = re.search(r"enum class TeamMemberEventType \{(.*?)\}", read("core/model/statistics.hpp"))
         self.member_events = re.findall(r"\w+", events.group(1))
+        self.unit_states = sorted({state for path in sorted((src / "field/units/behaviour").glob("*.hpp"))
+                                   for state in re.findall(r'getName\(\) const override \{ return "(\w+)"; \}',
+                                                           path.read_text("utf-8"))})
+        icons = re.search(r"kNames\{(.*?)\}", read("incidents/events/scenario_event.cpp"), re.S).group(1)
+        self.incident_icons = re.findall(r'"(\w+)"', icons)
         # A call's element shows a picture below Icons/OnSitePictures/ that its `icon=NAME` names.
         self.call_pictures = {}
         for call in sorted((root / "content" / "calls").glob("*/*.call")):
@@ -218,7 +223,7 @@ class Game:
                     where = f"{call.relative_to(root)}:{at}"
                     self.call_pictures.setdefault(f"Icons/OnSitePictures/{name}", where)
         if not all((self.vehicles, self.equipment, self.buildings, self.achievements, self.incidents, self.cities,
-                    self.chapters, self.ways, self.member_events)):
+                    self.chapters, self.ways, self.member_events, self.unit_states, self.incident_icons)):
             raise SystemExit("error: one of the tables that texts and pictures are made from reads empty")
 
     def text_keys(self):
@@ -255,6 +260,18 @@ class Game:
             yield f"wayresolved.{way}", "src/campaign/summary_sheet.cpp"
         for event in self.member_events:
             yield f"teamMemberEventType.{event}", "src/core/model/statistics.hpp"
+        for state in self.unit_states:
+            yield f"unitstatus.{state}", "src/field/units/behaviour"
+
+    def pictures(self):
+        """The pictures that the tables and code tables ask for, other than the looks, each with its origin."""
+        yield from self.call_pictures.items()
+        for state in self.unit_states:
+            yield f"Icons/Status/{state}StatusIcon", "src/field/units/behaviour"
+        for icon in self.incident_icons:
+            yield f"Icons/Reports/{icon}", "src/incidents/events/scenario_event.cpp"
+        for service in self.services:
+            yield f"Ui/Service/{service}", "content/tables/vehicleTypes2.xml"
 
     def looks(self):
         """The picture of each vehicle, equipment item, building and achievement, by what it belongs to."""
@@ -308,7 +325,7 @@ def resource_faults(sources, game, built):
     exact, beginnings = resource_paths(sources)
     for kind, looks in game.looks().items():
         exact |= {path: f"the {kind} {owner}" for owner, path in looks.items()}
-    exact |= game.call_pictures
+    exact |= dict(game.pictures())
     for path, where in sorted(exact.items()):
         if path not in built and not any(resource.startswith(path + "/") for resource in built):
             yield f'{where}: "{path}" is not among the built resources'
