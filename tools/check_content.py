@@ -207,6 +207,9 @@ class Game:
         self.tips = number(read("core/services/tip_manager.hpp"), "numberOfTips")
         self.cities = [row.get("id") for row in ElementTree.parse(tables / "campaignCities.xml").iter("city")]
         self.chapters = len(list(ElementTree.parse(tables / "campaignChapters.xml").iter("chapter")))
+        self.calls = {call.get("id"): f"content/tables/{table}"
+                      for table in ("campaignCities.xml", "campaignChapters.xml")
+                      for call in ElementTree.parse(tables / table).iter("call")}
         self.ways = re.findall(r'"(\w+)"', re.search(r"kWays\{(.*?)\}", read("campaign/summary_sheet.cpp")).group(1))
         events = re.search(r"enum class TeamMemberEventType \{(.*?)\}", read("core/model/statistics.hpp"))
         self.member_events = re.findall(r"\w+", events.group(1))
@@ -262,6 +265,9 @@ class Game:
             yield f"teamMemberEventType.{event}", "src/core/model/statistics.hpp"
         for state in self.unit_states:
             yield f"unitstatus.{state}", "src/field/units/behaviour"
+        for call, table in self.calls.items():
+            for key in (f"call.{call}.title", f"call.{call}.desc"):
+                yield key, table
 
     def pictures(self):
         """The pictures that the tables and code tables ask for, other than the looks, each with its origin."""
