@@ -34,5 +34,5 @@ endfunction()
 # The code asks only for texts, pictures and sounds that the build makes, and the credits name what it uses.
 add_test(NAME Content.References COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check_content.py
          --source ${CMAKE_SOURCE_DIR} --data ${DOSPELIN_DATA})
-add_test(NAME Content.ReferenceReading
-         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/content/check_content_test.py)
+add_test(NAME Content.Tools
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/content/content_tools_test.py)

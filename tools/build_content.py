@@ -70,11 +70,11 @@ def read_language(folder):
 
 
 def placeholders(text):
-    return sorted(re.findall(r"\{\d\}", text))
+    return sorted(re.findall(r"\{\w+\}", text))
 
 
 # The game cuts some texts at these, so a translation keeps as many of each as the English text.
-PARSED_MARKS = (":", "?")
+PARSED_MARKS = (":", "?", "<b>", "</b>")
 SHOWN_FAULTS = 12
 
 
@@ -91,7 +91,7 @@ def faults(texts, reference):
         elif placeholders(text) != placeholders(reference[key]):
             yield f'the placeholders of "{key}" differ from the English ones'
         elif any(text.count(mark) != reference[key].count(mark) for mark in PARSED_MARKS):
-            yield f'"{key}" has another number of {" or ".join(map(repr, PARSED_MARKS))} than the English text'
+            yield f'"{key}" has another number of {", ".join(map(repr, PARSED_MARKS))} than the English text'
 
 
 def languages(content):

@@ -1,4 +1,5 @@
-"""The reading of C++ and QML by tools/check_content.py, on snippets of the shapes that the game's code has."""
+"""The checks of tools/: how check_content.py reads C++ and QML, on snippets of the shapes that the game's code has,
+and what build_content.py finds wrong with a translation."""
 
 import sys
 import tempfile
@@ -6,6 +7,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+import build_content  # noqa: E402
 import check_content  # noqa: E402
 
 
@@ -53,6 +55,29 @@ class ResourcePaths(unittest.TestCase):
         source = read("card.qml", 'path: "Ui/close"\nicon: "Menu/way" + index\nfolder: "Icons/Teams/"\nname: "Ui"')
         exact, beginnings = check_content.resource_paths([source])
         self.assertEqual((set(exact), set(beginnings)), ({"Ui/close"}, {"Menu/way", "Icons/Teams/"}))
+
+
+class Translations(unittest.TestCase):
+    def test_faults_of_a_translation(self):
+        english = {"a": "Sent: {1}", "b": "Really?", "c": "<b>Maps:</b>", "d": "{no} {street}"}
+        fine = {"a": "Envoyé : {1}", "b": "Vraiment ?", "c": "<b>Cartes :</b>", "d": "{street} {no}"}
+        cases = [
+            ({}, []),
+            ({"a": None}, ['"a" is missing']),
+            ({"b": " "}, ['"b" is empty']),
+            ({"a": "Envoyé : {2}"}, ['the placeholders of "a" differ from the English ones']),
+            ({"d": "{no}, {rue}"}, ['the placeholders of "d" differ from the English ones']),
+            ({"b": "Vraiment ？"}, ['"b" has another number of']),
+            ({"c": "<b>Cartes :</b><b>"}, ['"c" has another number of']),
+            ({"e": "Extra"}, ['"e" is not an English key']),
+        ]
+        for change, expected in cases:
+            with self.subTest(change=change):
+                texts = {key: text for key, text in (fine | change).items() if text is not None}
+                found = list(build_content.faults(texts, english))
+                self.assertEqual(len(found), len(expected), found)
+                for fault, start in zip(found, expected):
+                    self.assertTrue(fault.startswith(start), fault)
 
 
 if __name__ == "__main__":
