@@ -180,43 +180,47 @@ def looked_up_keys(sources):
     return exact, patterns
 
 
-def cpp_table(source, name):
+def found(pattern, path, root):
+    """The first group of the pattern in the file. The table that it finds is one that the check must know."""
+    match = re.search(pattern, (root / path).read_text("utf-8"), re.S)
+    if not match:
+        raise SystemExit(f"error: {path} no longer holds what {Path(__file__).name} reads from it: {pattern}")
+    return match.group(1)
+
+
+def cpp_table(name, path, root):
     """The strings of each row of a C++ table such as `constexpr auto kEquipment = ...({ {"e_tonfa", "police", ...`."""
-    body = re.search(r"\b" + name + r"\b[^;]*?\(\{(.*?)\}\);", source, re.S)
-    return [re.findall(r'"([^"]*)"', row) for row in re.findall(r"\{([^{}]*)\}", body.group(1))] if body else []
-
-
-def number(source, name):
-    return int(re.search(r"\b" + name + r"\s*=\s*(\d+)", source).group(1))
+    body = found(r"\b" + name + r"\b[^;]*?\(\{(.*?)\}\);", path, root)
+    return [re.findall(r'"([^"]*)"', row) for row in re.findall(r"\{([^{}]*)\}", body)]
 
 
 class Game:
     """What the game's data and code tables say there is."""
 
     def __init__(self, root):
-        tables, src = root / "content" / "tables", root / "src"
-        read = lambda path: (src / path).read_text("utf-8")  # noqa: E731
+        tables = root / "content" / "tables"
         vehicles = list(ElementTree.parse(tables / "vehicleTypes2.xml").iter("vehicleType"))
         self.vehicles = {row.get("id"): row.get("icon") for row in vehicles}
         self.services = {row.get("type") for row in vehicles}
-        equipment = cpp_table(read("core/model/game_content.cpp"), "kEquipment")
+        equipment = cpp_table("kEquipment", "src/core/model/game_content.cpp", root)
         self.equipment, self.equipment_services = [row[0] for row in equipment], {row[1] for row in equipment}
-        self.buildings = [row[0] for row in cpp_table(read("core/model/game_content.cpp"), "kBuildings")]
-        self.achievements = [row[0] for row in cpp_table(read("campaign/achievement_manager.cpp"), "kAchievements")]
+        self.buildings = [row[0] for row in cpp_table("kBuildings", "src/core/model/game_content.cpp", root)]
+        achievements = cpp_table("kAchievements", "src/campaign/achievement_manager.cpp", root)
+        self.achievements = [row[0] for row in achievements]
         self.incidents = [row.get("id") for row in ElementTree.parse(tables / "reportTypes7.xml").iter("reportType")]
-        self.tips = number(read("core/services/tip_manager.hpp"), "numberOfTips")
+        self.tips = int(found(r"\bnumberOfTips\s*=\s*(\d+)", "src/core/services/tip_manager.hpp", root))
         self.cities = [row.get("id") for row in ElementTree.parse(tables / "campaignCities.xml").iter("city")]
         self.chapters = len(list(ElementTree.parse(tables / "campaignChapters.xml").iter("chapter")))
         self.calls = {call.get("id"): f"content/tables/{table}"
                       for table in ("campaignCities.xml", "campaignChapters.xml")
                       for call in ElementTree.parse(tables / table).iter("call")}
-        self.ways = re.findall(r'"(\w+)"', re.search(r"kWays\{(.*?)\}", read("campaign/summary_sheet.cpp")).group(1))
-        events = re.search(r"enum class TeamMemberEventType \{(.*?)\}", read("core/model/statistics.hpp"))
-        self.member_events = re.findall(r"\w+", events.group(1))
-        self.unit_states = sorted({state for path in sorted((src / "field/units/behaviour").glob("*.hpp"))
+        self.ways = re.findall(r'"(\w+)"', found(r"kWays\{(.*?)\}", "src/campaign/summary_sheet.cpp", root))
+        events = found(r"enum class TeamMemberEventType \{(.*?)\}", "src/core/model/statistics.hpp", root)
+        self.member_events = re.findall(r"\w+", events)
+        self.unit_states = sorted({state for path in sorted((root / "src/field/units/behaviour").glob("*.hpp"))
                                    for state in re.findall(r'getName\(\) const override \{ return "(\w+)"; \}',
                                                            path.read_text("utf-8"))})
-        icons = re.search(r"kNames\{(.*?)\}", read("incidents/events/scenario_event.cpp"), re.S).group(1)
+        icons = found(r"kNames\{(.*?)\}", "src/incidents/events/scenario_event.cpp", root)
         self.incident_icons = re.findall(r'"(\w+)"', icons)
         # A call's element shows a picture below Icons/OnSitePictures/ that its `icon=NAME` names.
         self.call_pictures = {}
