@@ -344,13 +344,20 @@ def resource_faults(sources, game, built):
             yield f'{where}: no built resource begins with "{path}"'
 
 
+def drawing(file):
+    """What a picture draws: the outlines of a vector drawing, whatever its colours and sizes, or else its bytes."""
+    data = file.read_bytes()
+    outlines = re.findall(rb'\sd="([^"]*)"', data) if file.suffix == ".svg" else []
+    return b"\n".join(outlines) or data
+
+
 def look_faults(game, built):
     for kind, looks in game.looks().items():
         seen = {}
         for owner, path in sorted(looks.items()):
             if path not in built:
                 continue
-            picture = built[path].read_bytes()
+            picture = drawing(built[path])
             if picture in seen:
                 yield f"the {kind}s {seen[picture]} and {owner} look alike ({path})"
             seen.setdefault(picture, owner)
