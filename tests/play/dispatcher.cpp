@@ -2,15 +2,14 @@
 
 #include "core/duty/game_manager.hpp"
 #include "core/model/level_data.hpp"
+#include "core/services/wendrax_manager.hpp"
 #include "engine/clock.hpp"
-#include "field/scene/event_criminal.hpp"
-#include "field/scene/event_dead.hpp"
+#include "engine/text.hpp"
 #include "field/scene/event_scene.hpp"
-#include "field/scene/fire_job.hpp"
-#include "field/scene/injuried.hpp"
 #include "field/units/object_base.hpp"
 #include "field/units/police_base.hpp"
 #include "gameui/duty/units_tab.hpp"
+#include "gameui/incident/report_details_panel.hpp"
 #include "gameui/map/map_keys.hpp"
 #include "gameui/map/map_view.hpp"
 #include "incidents/report_base.hpp"
@@ -24,7 +23,6 @@ namespace {
 
 using UnitTest = std::function<bool(const PoliceBase&)>;
 
-constexpr float kWorkPerFireCrew = 150;
 constexpr int kMostFireCrews = 4;
 constexpr int kPeoplePerUnit = 3;
 constexpr std::size_t kMostSweeps = 3;
@@ -47,22 +45,82 @@ int unitsFor(int people) {
     return (people + kPeoplePerUnit - 1) / kPeoplePerUnit;
 }
 
+/// The whole numbers in a text, in their order.
+std::vector<int> numbersIn(std::string_view text) {
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        int number = 0;
+        for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
+            number = number * 10 + (text[at] - '0');
+        }
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+/// A line of the details tab: the count that it names, and the count waiting for transport below it.
+struct DetailsLine {
+    explicit DetailsLine(const std::string& line) : named(!line.empty()) {
+        const std::size_t lineBreak = line.find('\n');
+        const auto head = numbersIn(std::string_view(line).substr(0, lineBreak));
+        if (!head.empty()) count = head.front();
+        if (lineBreak == std::string::npos) return;
+        const auto note = numbersIn(std::string_view(line).substr(lineBreak));
+        if (!note.empty()) waiting = note.front();
+    }
+
+    bool named = false;
+    int count = 0;
+    int waiting = 0;
+};
+
+/// Crews for the jobs that the fire line names below its first line: one for a small job, two for a large
+/// one.
+int fireCrewsFor(const std::string& line) {
+    if (line.empty()) return 0;
+    const auto isLarge = [](std::string_view job) {
+        return std::ranges::any_of(
+            std::array{"reportDetailsPanel.largeFire", "reportDetailsPanel.largeTechnicalJob"},
+            [&](const char* key) { return WendraxManager::Get(key) == "\n" + std::string(job); });
+    };
+    int crews = 0;
+    const auto jobs = Text::split(line, '\n');
+    for (std::size_t row = 1; row < jobs.size(); ++row) crews += isLarge(jobs[row]) ? 2 : 1;
+    return std::clamp(crews, 1, kMostFireCrews);
+}
+
+/// The services that the incident's pin shows.
+bool pinShows(const ReportBase& marker, std::string_view service) {
+    const std::string& icon = marker.visual.icon;
+    const std::string_view name = std::string_view(icon).substr(icon.rfind('/') + 1);
+    return Text::contains(name, service == "police" ? "pol" : service == "medical" ? "med" : "fire");
+}
+
+/// What the incident's window and pin show. The window tells nothing of a call until somebody is there, so
+/// until then its pin stands for one unit of each service that it shows.
 Need needOf(const ReportBase& marker, std::string_view service) {
-    const EventScene& scene = *marker.reportInstance->eventScene;
+    const ReportInstance& incident = *marker.reportInstance;
+    const EventScene& scene = *incident.eventScene;
+    const bool fightsOn = !scene.getFightingCriminals().empty();
+    if (incident.conversation && scene.getMembers().empty()) {
+        const bool nobodyElse = !pinShows(marker, "medical") && !pinShows(marker, "fire");
+        return {pinShows(marker, service) || (service == "police" && nobodyElse) ? 1 : 0};
+    }
+    const ReportDetailsPanel details = ReportDetailsPanel::forReport(incident);
+    const DetailsLine police(details.polField);
+    const DetailsLine medical(details.medField);
     if (service == "police") {
-        const int suspects = scene.countType<EventCriminal>();
         // Whatever no other service is for, such as a body, a search or a mere look, falls to the police.
-        const bool nobodyElse = scene.countType<Injuried>() + scene.countType<FireJob>() == 0;
-        const bool wanted = nobodyElse || marker.behaviour.isOnRun() || scene.countType<EventDead>() > 0;
-        return {std::max(unitsFor(suspects), wanted ? 1 : 0) + (scene.getFightingCriminals().empty() ? 0 : 1),
-                scene.countType<EventCriminalInChains>() > 0};
+        const bool nobodyElse = !medical.named && details.fireField.empty();
+        const bool wanted = nobodyElse || marker.behaviour.isOnRun();
+        return {std::max(unitsFor(police.count), wanted ? 1 : 0) + (fightsOn ? 1 : 0), police.waiting > 0};
     }
-    if (service == "medical") {
-        return {unitsFor(scene.countType<Injuried>()), scene.countType<InjuriedToHospital>() > 0};
-    }
-    float work = 0;
-    for (const auto& job : scene.getFirejobs()) work += std::max(0.f, job->work);
-    return {static_cast<int>(std::min<float>(std::ceil(work / kWorkPerFireCrew), kMostFireCrews))};
+    if (service == "medical") return {unitsFor(medical.count), medical.waiting > 0};
+    return {fireCrewsFor(details.fireField)};
 }
 
 bool hasRoom(const PoliceBase& unit) {
@@ -96,7 +154,8 @@ bool isAvailable(const PoliceBase& unit) {
     const EventScene& scene = *job->reportInstance->eventScene;
     const bool cannotLeave = unit.behaviour.isOnSite() && scene.squadsOnSite.front() == unit.squad &&
                              (job->reportInstance->ofType->id == "rep_squadblock" ||
-                              (scene.squadsOnSite.size() == 1 && scene.countType<Injuried>() > 0));
+                              (scene.squadsOnSite.size() == 1 &&
+                               !ReportDetailsPanel::forReport(*job->reportInstance).medField.empty()));
     return takesOrders(unit) && !cannotLeave && !unit.hasCargo() &&
            (isCrowd(*job) || needOf(*job, unit.squad->service()).units == 0);
 }
