@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/duty/game_manager.hpp"
 #include "engine/clock.hpp"
 #include "engine/random.hpp"
@@ -5,36 +7,17 @@
 #include "gameui/duty/gui_game_manager.hpp"
 #include "gameui/incident/incident_window_controller.hpp"
 #include "gameui/management/managment_manager.hpp"
-#include "incidents/calls/conversation.hpp"
-#include "incidents/calls/on_end_parser.hpp"
-#include "incidents/calls/talk_details_panel.hpp"
-#include "incidents/report_instance.hpp"
 #include "play/controls.hpp"
 #include "play/dispatcher.hpp"
 #include "play/player.hpp"
 #include "play/staffing.hpp"
+#include "widgets/keyed_list_model.hpp"
 
 namespace Tovrane::Play {
 namespace {
 
 /// Real seconds from one decision to the next, about a practised person's pace.
 constexpr double kReactionTime = 1;
-
-// A program cannot understand a caller. These two stand in for that, and are all that this player knows
-// beyond what the screens show.
-
-bool endsTheCallRashly(const TalkButton& answer) {
-    return std::ranges::any_of(
-        OnEndParser::split(answer.element->actionOnEnd), [](const std::string& action) {
-            const auto kind = OnEndParser::kindOf(action);
-            return kind == OnEndParser::Kind::Hangup || kind == OnEndParser::Kind::GuardFailed;
-        });
-}
-
-bool needsNoUnit(const ReportInstance& incident) {
-    return incident.conversation && incident.finalOpinion < 0 &&
-           incident.getBaseIgnoreOpinion() >= incident.finalOpinion;
-}
 
 class GoodPlayer final : public Player {
 public:
@@ -46,6 +29,7 @@ public:
         if (Controls::clearTheWay()) return;
 
         const GameManager& game = *GameManager::instance;
+        noteTheEndOfTheCall(game);
         if (!game.dutyMode) {
             if (ManagmentManager::instance->takesInput()) Staffing::buildUp();
             Controls::goOnDuty();
@@ -61,27 +45,49 @@ public:
     }
 
 private:
-    /// Hears the caller out, but does not know the best answer from the others.
+    /// Cannot tell the best answer from the others, so it hears the caller out: an answer that has ended a
+    /// call before comes last.
     void talk() {
         CallPanelController* controls = Controls::openCall();
-        const auto call = GameManager::instance->DisplayedReport->talkPanel();
-        if (!controls || !call || call->options().empty()) return;
-        std::vector<TalkButton> answers = call->options();
-        if (!std::ranges::all_of(answers, endsTheCallRashly)) std::erase_if(answers, endsTheCallRashly);
-        controls->choose(QString::fromStdString(random_.pick(answers).element->id));
+        if (!controls) return;
+        KeyedListModel::Rows answers = controls->answers()->rows();
+        if (answers.empty()) return;
+        lastAnswer_.reset();
+        const auto endsTheCall = [&](const KeyedListModel::Row& answer) {
+            return callEnders_.contains(answer["label"].toString());
+        };
+        if (!std::ranges::all_of(answers, endsTheCall)) answers.removeIf(endsTheCall);
+        const KeyedListModel::Row answer = random_.pick(answers);
+        lastAnswer_ = {answer["label"].toString(), GameManager::instance->DisplayedReport};
+        controls->choose(answer["key"].toString());
+    }
+
+    /// The last answer was followed by no other question: the call is over.
+    void noteTheEndOfTheCall(const GameManager& game) {
+        if (!lastAnswer_ ||
+            (game.isRollingConversation() && game.DisplayedReport == lastAnswer_->call.lock()))
+            return;
+        callEnders_.insert(lastAnswer_->label);
+        lastAnswer_.reset();
     }
 
     void leaveWindow() {
         IncidentWindowController& window = *IncidentWindowController::instance;
-        const auto open = window.openWindow();
-        if (!open) return;
-        if (window.frame().offersIgnore && needsNoUnit(open->report())) return window.ignore();
+        if (!window.openWindow()) return;
         if (window.frame().offersWait) window.wait();
         dispatcher_.giveAnOrder();
     }
 
+    struct Answer {
+        QString label;
+        std::weak_ptr<ReportInstance> call;
+    };
+
     Engine::Random random_;
     Dispatcher dispatcher_;
+    std::optional<Answer> lastAnswer_;
+    /// The labels of the answers after which the caller had nothing more to say, in this run.
+    std::set<QString> callEnders_;
     double nextDecision_ = 0;
 };
 
