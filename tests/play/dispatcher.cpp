@@ -100,27 +100,56 @@ bool pinShows(const ReportBase& marker, std::string_view service) {
     return Text::contains(name, service == "police" ? "pol" : service == "medical" ? "med" : "fire");
 }
 
-/// What the incident's window and pin show. The window tells nothing of a call until somebody is there, so
-/// until then its pin stands for one unit of each service that it shows.
-Need needOf(const ReportBase& marker, std::string_view service) {
+/// What the incident's window and pin show of it.
+struct Sighting {
+    Need police;
+    Need medical;
+    Need fire;
+    /// Somebody is hurt there.
+    bool casualties = false;
+
+    const Need& of(std::string_view service) const {
+        return service == "police" ? police : service == "medical" ? medical : fire;
+    }
+};
+
+/// The window tells nothing of a call until somebody is there, so until then its pin stands for one unit of
+/// each service that it shows.
+Sighting look(const ReportBase& marker) {
     const ReportInstance& incident = *marker.reportInstance;
     const EventScene& scene = *incident.eventScene;
-    const bool fightsOn = !scene.getFightingCriminals().empty();
+    const int fighters = scene.getFightingCriminals().empty() ? 0 : 1;
     if (incident.conversation && scene.getMembers().empty()) {
-        const bool nobodyElse = !pinShows(marker, "medical") && !pinShows(marker, "fire");
-        return {pinShows(marker, service) || (service == "police" && nobodyElse) ? 1 : 0};
+        const bool medical = pinShows(marker, "medical");
+        const bool fire = pinShows(marker, "fire");
+        return {.police = {pinShows(marker, "police") || (!medical && !fire) ? 1 : 0},
+                .medical = {medical ? 1 : 0},
+                .fire = {fire ? 1 : 0},
+                .casualties = medical};
     }
     const ReportDetailsPanel details = ReportDetailsPanel::forReport(incident);
     const DetailsLine police(details.polField);
     const DetailsLine medical(details.medField);
-    if (service == "police") {
-        // Whatever no other service is for, such as a body, a search or a mere look, falls to the police.
-        const bool nobodyElse = !medical.named && details.fireField.empty();
-        const bool wanted = nobodyElse || marker.behaviour.isOnRun();
-        return {std::max(unitsFor(police.count), wanted ? 1 : 0) + (fightsOn ? 1 : 0), police.waiting > 0};
-    }
-    if (service == "medical") return {unitsFor(medical.count), medical.waiting > 0};
-    return {fireCrewsFor(details.fireField)};
+    // Whatever no other service is for, such as a body, a search or a mere look, falls to the police.
+    const bool nobodyElse = !medical.named && details.fireField.empty();
+    const bool wanted = nobodyElse || marker.behaviour.isOnRun();
+    return {.police = {std::max(unitsFor(police.count), wanted ? 1 : 0) + fighters, police.waiting > 0},
+            .medical = {unitsFor(medical.count), medical.waiting > 0},
+            .fire = {fireCrewsFor(details.fireField)},
+            .casualties = medical.named};
+}
+
+/// The sightings of the decision at hand, which gives one order at most and so changes no scene.
+std::unordered_map<const ReportBase*, Sighting> sightings;
+
+const Sighting& sightingOf(const ReportBase& marker) {
+    const auto [entry, added] = sightings.try_emplace(&marker);
+    if (added) entry->second = look(marker);
+    return entry->second;
+}
+
+Need needOf(const ReportBase& marker, std::string_view service) {
+    return sightingOf(marker).of(service);
 }
 
 bool hasRoom(const PoliceBase& unit) {
@@ -154,8 +183,7 @@ bool isAvailable(const PoliceBase& unit) {
     const EventScene& scene = *job->reportInstance->eventScene;
     const bool cannotLeave = unit.behaviour.isOnSite() && scene.squadsOnSite.front() == unit.squad &&
                              (job->reportInstance->ofType->id == "rep_squadblock" ||
-                              (scene.squadsOnSite.size() == 1 &&
-                               !ReportDetailsPanel::forReport(*job->reportInstance).medField.empty()));
+                              (scene.squadsOnSite.size() == 1 && sightingOf(*job).casualties));
     return takesOrders(unit) && !cannotLeave && !unit.hasCargo() &&
            (isCrowd(*job) || needOf(*job, unit.squad->service()).units == 0);
 }
@@ -191,6 +219,7 @@ void sendHome(const PoliceBase& unit) {
 }  // namespace
 
 void Dispatcher::giveAnOrder() {
+    sightings.clear();
     if (makeWayForTheArmy()) return;
     // Oldest first.
     const std::vector<IncidentRow> rows = duty().incidentRows;
