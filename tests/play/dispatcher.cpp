@@ -10,6 +10,7 @@
 #include "field/units/police_base.hpp"
 #include "gameui/duty/units_tab.hpp"
 #include "gameui/incident/report_details_panel.hpp"
+#include "gameui/incident/report_window.hpp"
 #include "gameui/map/map_keys.hpp"
 #include "gameui/map/map_view.hpp"
 #include "incidents/report_base.hpp"
@@ -113,13 +114,18 @@ struct Sighting {
     }
 };
 
+/// Whether the incident's window would open its details tab.
+bool showsDetails(const ReportInstance& incident) {
+    const auto* window = dynamic_cast<const ReportWindow*>(incident.reportWindow.get());
+    return window ? window->canShow(ReportWindow::Tab::Details) : !incident.conversation;
+}
+
 /// The window tells nothing of a call until somebody is there, so until then its pin stands for one unit of
 /// each service that it shows.
 Sighting look(const ReportBase& marker) {
     const ReportInstance& incident = *marker.reportInstance;
-    const EventScene& scene = *incident.eventScene;
-    const int fighters = scene.getFightingCriminals().empty() ? 0 : 1;
-    if (incident.conversation && scene.getMembers().empty()) {
+    const int fighters = incident.eventScene->getFightingCriminals().empty() ? 0 : 1;
+    if (!showsDetails(incident)) {
         const bool medical = pinShows(marker, "medical");
         const bool fire = pinShows(marker, "fire");
         return {.police = {pinShows(marker, "police") || (!medical && !fire) ? 1 : 0},
