@@ -119,6 +119,9 @@ TEST_F(CityDownload, WithoutTipsTheScreenIsClearAfterwards) {
 
 TEST_F(CityDownload, AListByNamePassesOverWhatIsUnknownOrStored) {
     web->files[kServer + "/translator?cityname=Hyderabad"] = "<osm>" + cityXml("7") + cityXml("8") + "</osm>";
+    web->files[kServer + "/translator?cityname=Kabul"] =
+        R"(<osm><city><tag k="name" v="Kabul"/></city></osm>)";
+    web->files[kServer + "/translator?cityname=Giza"] = "<osm>" + cityXml("..") + "</osm>";
     hostCity(kCdn, "7");
     const auto list = client().startRoutine(client().downloadContentBIG());
     ASSERT_TRUE(runUntil([&] { return !list.isRunning(); }));

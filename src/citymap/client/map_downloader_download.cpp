@@ -152,7 +152,10 @@ Routine MapDownloader::lookUpId(std::string name, std::string& id) {
     TimedRequest request(searchAddress(name), kLookUpTime);
     co_await request.finish();
     const auto answer = SearchAnswer::read(request.body());
-    if (answer && answer->kind == SearchAnswer::Kind::Cities) id = answer->cities.front().id;
+    // A city without a usable id is no city found: the name is passed over without a word.
+    if (answer && answer->kind == SearchAnswer::Kind::Cities && Files::isSafeId(answer->cities.front().id)) {
+        id = answer->cities.front().id;
+    }
 }
 
 Routine MapDownloader::fetchMapFile(std::string id, std::string name) const {
