@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "citymap/client/city_menu.hpp"
 #include "citymap/client/map_downloader.hpp"
 #include "citymap/client/server_answers.hpp"
@@ -80,12 +82,16 @@ void MapDownloader::reCheckTranslator(const std::string& cityname) {
 
 void MapDownloader::parseXML(std::string_view answer, const std::string& cityname, const std::string& url) {
     Log::info("parsing xml at:{}", url);
+    const auto start = std::chrono::steady_clock::now();
     if (const auto read = SearchAnswer::read(answer)) {
         showSearchOutcome(*read, cityname);
     } else {
         failSearch();
     }
-    Engine::analytics().logEvent("TRANSLATOR", cityname, url);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    Log::info("parseXML exec time : {:.3f}", took.count());
+    Engine::analytics().logEvent("TRANSLATOR", cityname, url,
+                                 std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
 }
 
 void MapDownloader::showSearchOutcome(const SearchAnswer& answer, const std::string& cityname) {
