@@ -5,15 +5,18 @@
 #include <unistd.h>
 
 #include "campaign/level_data_generator.hpp"
+#include "campaign/player_profile_manager.hpp"
 #include "core/model/save_paths.hpp"
 #include "core/model/xml_record.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "engine/text.hpp"
 #include "support/city_game_test.hpp"
+#include "support/small_disk.hpp"
 
 namespace Tovrane {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
@@ -144,6 +147,40 @@ TEST_F(LevelDataTest, FailedSaveTellsThePlayerAndClaimsNothing) {
     }
     EXPECT_FALSE(wasLogged("Save made at"));
     EXPECT_THROW(SavePaths::oneCityCheckpoint(".."), std::invalid_argument);
+}
+
+TEST_F(LevelDataTest, OnAFullOrReadOnlyDiskTheOldSavesStayAndTheGameGoesOn) {
+    constexpr std::size_t kDiskBytes = 1 << 20;
+    expectError("could not be saved");
+    expectError("Preferences.json");
+
+    for (const auto& [reason, make, mend] : Testing::kDiskFaults) {
+        SCOPED_TRACE(reason);
+        Testing::SmallDisk disk(data, kDiskBytes);
+        if (!disk.isMounted()) GTEST_SKIP() << "No disk can be mounted here";
+        PlayerProfile& profile = PlayerProfileManager::profile();
+        ASSERT_TRUE(game().SaveXML() && profile.Save());
+        const std::string savedGame = Files::read(file);
+        const std::string savedProfile = Files::read(PlayerProfile::file());
+
+        (disk.*make)();
+        game().addCash(1);
+        profile.experience += 1;
+        PopUpManager::instance->hidePopUp();
+        EXPECT_FALSE(game().SaveXML());
+        EXPECT_THAT(PopUpManager::instance->popUpText,
+                    AllOf(HasSubstr("could not be saved"), HasSubstr(reason)));
+        EXPECT_FALSE(profile.Save());
+        Engine::prefs().setInt("changed", 1);
+        step();
+
+        EXPECT_EQ(Files::read(file), savedGame);
+        EXPECT_EQ(Files::read(PlayerProfile::file()), savedProfile);
+        EXPECT_THAT(Files::list(file.parent_path()), testing::ElementsAre(file));
+        (disk.*mend)();
+        EXPECT_TRUE(game().SaveXML());
+        EXPECT_EQ(LevelData::load(file)->cash, game().cash);
+    }
 }
 
 TEST_F(LevelDataTest, ProcessKilledWhileSavingAlwaysLeavesAReadableSave) {
