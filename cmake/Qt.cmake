@@ -98,5 +98,5 @@ add_library(screen_probe MODULE tests/screen_probe/screen_probe.cpp)
 set_target_properties(screen_probe PROPERTIES AUTOMOC ON
                       LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/plugins/generic)
 target_link_libraries(screen_probe PRIVATE Qt6::Quick)
-add_dependencies(e2e_tests dospelin screen_probe)
+add_dependencies(e2e_tests dospelin screen_probe playtest)
 add_subdirectory(tests/play)
