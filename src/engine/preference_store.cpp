@@ -27,13 +27,20 @@ void PreferenceStore::load() {
 }
 
 void PreferenceStore::save() {
-    if (!std::exchange(changed_, false)) return;
+    if (!changed_) return;
     auto document = nlohmann::json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     }
     const std::string text = document.dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
-    Log::guarded([&] { Files::write(file_, text + '\n'); });
+    try {
+        Files::write(file_, text + '\n');
+        changed_ = false;
+        failing_ = false;
+    } catch (const Files::Error& error) {
+        // A full or read-only disk would otherwise fill the log, a line a frame.
+        if (!std::exchange(failing_, true)) Log::error(error.what());
+    }
 }
 
 template <class T>

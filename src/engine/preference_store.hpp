@@ -28,7 +28,8 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
-    /// Writes the file if anything changed. The runtime does so after every frame. A failure is logged.
+    /// Writes the file if anything changed since it was last written. The runtime does so after every frame.
+    /// A failure is logged once, and the changes wait for the next try.
     void save();
 
 private:
@@ -42,6 +43,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
     bool changed_ = false;
+    bool failing_ = false;
 };
 
 PreferenceStore& prefs();

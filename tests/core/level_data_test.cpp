@@ -171,8 +171,8 @@ TEST_F(LevelDataTest, OnAFullOrReadOnlyDiskTheOldSavesStayAndTheGameGoesOn) {
         EXPECT_THAT(PopUpManager::instance->popUpText,
                     AllOf(HasSubstr("could not be saved"), HasSubstr(reason)));
         EXPECT_FALSE(profile.Save());
-        Engine::prefs().setInt("changed", 1);
-        step();
+        Engine::prefs().setString("fault", reason);
+        step(2);
 
         EXPECT_EQ(Files::read(file), savedGame);
         EXPECT_EQ(Files::read(PlayerProfile::file()), savedProfile);
@@ -180,6 +180,8 @@ TEST_F(LevelDataTest, OnAFullOrReadOnlyDiskTheOldSavesStayAndTheGameGoesOn) {
         (disk.*mend)();
         EXPECT_TRUE(game().SaveXML());
         EXPECT_EQ(LevelData::load(file)->cash, game().cash);
+        step();
+        EXPECT_THAT(Files::read(data / "Preferences.json"), HasSubstr(reason));
     }
 }
 
