@@ -68,21 +68,22 @@ Routine ScenarioConversations::loadConversationsList() {
         co_return;
     }
 
+    // One frame shows the loader's line; the calls themselves take a few milliseconds all together.
+    co_await Engine::nextFrame();
     const double began = Engine::clock().now;
     const int today = LevelData::require().globalStatistics.dutiesDone;
     conversations.resize(isScriptedOnly() ? 0 : kFewestSlots);
-    const std::vector<ConversationSpec> specs = conversationsSpec;  // a copy, as the walk spans frames
+    const std::vector<ConversationSpec> specs =
+        conversationsSpec;  // a copy, as loading a call runs callbacks
     for (const ConversationSpec& spec : specs) {
         if (spec.dutyDay != today || spec.order < 0 || spec.order >= kMostSlots) continue;
         const auto slot = static_cast<std::size_t>(spec.order);
         conversations.resize(std::max(conversations.size(), slot + 1));
         conversations[slot] = loadConversationByID(spec.callID, spec.deactivatedIds);
-        co_await Engine::nextFrame();
     }
     for (std::size_t slot = 0; slot < conversations.size(); ++slot) {
         if (conversations[slot]) continue;
         if (const auto id = getUngeneratedID()) conversations[slot] = loadConversationByID(*id);
-        co_await Engine::nextFrame();
     }
 
     for (const auto& call : conversations) {
