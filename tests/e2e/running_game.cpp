@@ -30,7 +30,8 @@ void end(QProcess& process) {
 
 }  // namespace
 
-RunningGame::RunningGame(const QStringList& arguments) {
+RunningGame::RunningGame(const QStringList& arguments, const std::filesystem::path& dataFolder)
+    : data_(dataFolder.empty() ? ownData_.path() : dataFolder) {
     // Neither outlives a test that is killed.
     for (QProcess* child : {&server_, &game_}) {
         child->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -51,7 +52,7 @@ RunningGame::RunningGame(const QStringList& arguments) {
 
     game_.setProcessEnvironment(environment_);
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
-    game_.start(toQt(buildFolder() / "dospelin"), QStringList{"--data-dir", toQt(data_.path())} + arguments);
+    game_.start(toQt(buildFolder() / "dospelin"), QStringList{"--data-dir", toQt(data_)} + arguments);
 }
 
 RunningGame::~RunningGame() {
@@ -59,12 +60,17 @@ RunningGame::~RunningGame() {
     end(server_);
 }
 
+void RunningGame::kill() {
+    game_.kill();
+    game_.waitForFinished(kPatienceMs);
+}
+
 std::string RunningGame::text(const QString& control) const {
     return controls_[control]["text"].toString().toStdString();
 }
 
 std::string RunningGame::log() const {
-    return contentsOf(data_.path() / "Dospelin.log");
+    return contentsOf(data_ / "Dospelin.log");
 }
 
 void RunningGame::look() {

@@ -14,7 +14,8 @@ class RunningGame {
 public:
     using Condition = std::function<bool()>;
 
-    explicit RunningGame(const QStringList& arguments);
+    /// On a data folder of its own, or on the one given, which outlives the game.
+    explicit RunningGame(const QStringList& arguments, const std::filesystem::path& dataFolder = {});
     ~RunningGame();
 
     /// As of the last look. A disabled control counts as absent.
@@ -29,6 +30,8 @@ public:
     void clickUntil(const QStringList& controls, const QString& goalControl);
 
     bool hasEnded() const { return game_.state() == QProcess::NotRunning; }
+    /// As a crash or a power cut would end it, with no chance to store anything.
+    void kill();
     /// -1 after a crash.
     int exitCode() const { return game_.exitStatus() == QProcess::NormalExit ? game_.exitCode() : -1; }
 
@@ -38,7 +41,8 @@ private:
     void click(const QJsonObject& control);
     void xdotool(const QStringList& arguments);
 
-    TemporaryFolder data_;
+    TemporaryFolder ownData_;
+    std::filesystem::path data_;
     TemporaryFolder scratch_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     QProcess server_;

@@ -5,6 +5,7 @@
 
 #include "campaign/player_profile.hpp"
 #include "core/model/xml_record.hpp"
+#include "e2e/running_game.hpp"
 #include "engine/text.hpp"
 #include "support/city_game_test.hpp"
 #include "support/small_disk.hpp"
@@ -195,6 +196,39 @@ TEST_F(StoredGamesTest, AKillLosesNoMoreThanTheDutyInProgress) {
         EXPECT_EQ(settledDuties(way), before + 1);
         expectEveryFileLoads();
     }
+}
+
+TEST_F(StoredGamesTest, TheProgramKilledOnDutyGoesOnFromTheDeployment) {
+    constexpr int kLongestDutyMs = 3'000;
+    const Way& way = kWays[0];
+    Player(player.path(), way, Preferences::kDefaultCityId, 1, 1).closedDuties();
+    const auto openTheCity = [](RunningGame& game) {
+        const auto isCovered = [&] {
+            return game.shows("loader") || game.shows("tip") || game.shows("popUp");
+        };
+        game.waitUntil("the publisher screen", [&] { return game.shows("launcher.skip"); });
+        game.clickUntil({"launcher.skip", "tip.close"}, "the menu",
+                        [&] { return game.shows("menu.continue") && !isCovered(); });
+        EXPECT_THAT(game.text("menu.continue"), testing::StartsWith("Continue"));
+        game.clickUntil({"tip.close", "menu.continue"}, "the city",
+                        [&] { return game.shows("management.deploy") && !isCovered(); });
+    };
+    {
+        RunningGame game({"--size", "1024x576", "--seed", "1"}, player.path());
+        openTheCity(game);
+        game.clickUntil({"tip.close", "management.deploy"}, "duty.start");
+        game.clickUntil({"tip.close", "duty.start"}, "the duty", [&] { return !game.shows("duty.start"); });
+        const QDeadlineTimer randomMoment(Engine::Random(3).between(0, kLongestDutyMs));
+        game.waitUntil("a random moment of the duty", [&] { return randomMoment.hasExpired(); });
+        EXPECT_THAT(game.log(), HasSubstr("Save made at"));
+        game.kill();
+    }
+    expectEveryFileLoads();
+    EXPECT_EQ(settledDuties(way), 1);
+
+    RunningGame game({"--size", "1024x576", "--seed", "2"}, player.path());
+    openTheCity(game);
+    EXPECT_THAT(game.log(), testing::Not(testing::ContainsRegex("\\[error\\]|qrc:")));
 }
 
 TEST_F(StoredGamesTest, OnAFullOrReadOnlyDiskTheGameSaysSoAndPlaysOn) {
