@@ -35,7 +35,8 @@ struct Way {
     const char* folder;
 };
 
-constexpr Way kWays[]{{"free", "FreeGames"}, {"story", "Stories"}};
+constexpr Way kWays[]{
+    {"free", "FreeGames"}, {"story", "Stories"}, {"daily", "Career"}, {"single", "OneCity"}};
 
 /// The windowless game with the autoplayer at its controls, on the player's folder, for as many duties as it
 /// is let live. It prints a line at each duty's close, once the game has saved it.
@@ -141,9 +142,21 @@ protected:
 
     /// The duties that the stored city games of that way of play hold as settled.
     int settledDuties(const Way& way) const {
+        const fs::path folder = player.path() / way.folder;
         int duties = 0;
-        for (const fs::path& file : Files::list(player.path() / way.folder)) {
+        for (const fs::path& file : Files::list(folder)) {
             if (file.extension() == ".xml") duties += LevelData::load(file)->globalStatistics.dutiesDone;
+        }
+        // A chapter counts its duties from naught; the last save of the campaign, else its checkpoint, holds
+        // them all.
+        std::error_code none;
+        for (const auto& city : fs::directory_iterator(folder, none)) {
+            if (!city.is_directory()) continue;
+            const fs::path last = city.path() / "lastduty.xml";
+            const Statistics totals =
+                LevelData::load(Files::exists(last) ? last : city.path() / "checkpoint.xml")
+                    ->globalStatistics;
+            duties += totals.dutiesOneCityMode;
         }
         return duties;
     }
@@ -162,9 +175,9 @@ TEST_F(StoredGamesTest, AKillLosesNoMoreThanTheDutyInProgress) {
         SCOPED_TRACE(fmt::format("{} game, round {}", way.mode, round));
         const int momentMs = moments.between(0, kLongestLifeMs);
         const QDeadlineTimer randomMoment(momentMs);
-        // Every other pair of rounds waits for a save under way, after the random moment, but not for long.
+        // Every other round waits for a save under way, after the random moment, but not for long.
         const QDeadlineTimer giveUp(momentMs + kLongestLifeMs);
-        const bool whileSaving = round % 4 >= 2;
+        const bool whileSaving = (round + round / std::ssize(kWays)) % 2 == 1;
         const int before = settledDuties(way);
 
         Player game(player.path(), way, cities[&way], static_cast<std::uint64_t>(round), kDutiesAtMost);
@@ -177,9 +190,12 @@ TEST_F(StoredGamesTest, AKillLosesNoMoreThanTheDutyInProgress) {
         const auto closed = game.closedDuties();
         EXPECT_THAT(game.errors(), testing::IsEmpty());
         expectEveryFileLoads();
-        const int settled = before + static_cast<int>(std::ranges::count_if(closed, isSettled));
-        // The close of a duty may have been saved just before the kill, and not yet printed.
-        EXPECT_THAT(settledDuties(way), testing::AnyOf(settled, settled + 1));
+        // A campaign's failed duty may send the player back to a chapter's start.
+        if (std::ranges::all_of(closed, isSettled)) {
+            const int settled = before + static_cast<int>(closed.size());
+            // The close of a duty may have been saved just before the kill, and not yet printed.
+            EXPECT_THAT(settledDuties(way), testing::AnyOf(settled, settled + 1));
+        }
         if (!closed.empty()) cities[&way] = cityOf(closed.back());
     }
 
@@ -192,8 +208,11 @@ TEST_F(StoredGamesTest, AKillLosesNoMoreThanTheDutyInProgress) {
 
         EXPECT_TRUE(game.endedWell());
         EXPECT_THAT(game.errors(), testing::IsEmpty());
-        EXPECT_EQ(game.closedDuties().size(), 1);
-        EXPECT_EQ(settledDuties(way), before + 1);
+        const auto closed = game.closedDuties();
+        ASSERT_EQ(closed.size(), 1);
+        if (isSettled(closed[0])) {
+            EXPECT_EQ(settledDuties(way), before + 1);
+        }
         expectEveryFileLoads();
     }
 }
