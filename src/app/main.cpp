@@ -34,13 +34,14 @@ Engine::Paths prepareFolders(const CommandLine& commandLine) {
         fs::absolute(commandLine.dataFolder.value_or(standardFolder(QStandardPaths::AppDataLocation)));
     paths.cache =
         commandLine.dataFolder ? paths.persistent / "Cache" : standardFolder(QStandardPaths::CacheLocation);
-    for (const fs::path& folder : {paths.persistent, paths.cache}) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error)
-            throw std::runtime_error(
-                fmt::format("cannot use the folder {}: {}", folder.string(), error.message()));
+    std::error_code error;
+    fs::create_directories(paths.persistent, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("cannot use the folder {}: {}", paths.persistent.string(), error.message()));
     }
+    // On a read-only disk the game is still played from its saves, and only tells when it cannot save.
+    fs::create_directories(paths.cache, error);
     return paths;
 }
 
@@ -57,6 +58,8 @@ Engine::LaunchOptions launchOptions(const CommandLine& commandLine) {
     options.ports.pictures = std::make_shared<QtPictures>();
     Log::open(options.paths.persistent / "Dospelin.log");
     Log::info("Seed {}", options.seed);
+    if (!fs::is_directory(options.paths.cache))
+        Log::warning("Nothing is cached: there is no folder {}", options.paths.cache.string());
     options.ports.audio = std::make_shared<SdlAudio>();
     return options;
 }
