@@ -22,6 +22,8 @@ constexpr int kPatienceMs = 180'000;
 constexpr int kLongestLifeMs = 2'000;
 /// Kills made by default; DOSPELIN_KILLS asks for more.
 constexpr int kKillsInCi = 4;
+/// Room for the saves, a map and the log.
+constexpr std::size_t kDiskBytes = 32 << 20;
 
 int kills() {
     const char* wanted = std::getenv("DOSPELIN_KILLS");
@@ -109,6 +111,17 @@ bool isSaving(const fs::path& data) {
         if (entry->path().filename().string().ends_with(".tmp")) return true;
     }
     return false;
+}
+
+/// From the start of the program to the stored game that the menu offers to continue, between duties.
+void openTheCity(RunningGame& game) {
+    const auto isCovered = [&] { return game.shows("loader") || game.shows("tip") || game.shows("popUp"); };
+    game.waitUntil("the publisher screen", [&] { return game.shows("launcher.skip"); });
+    game.clickUntil({"launcher.skip", "tip.close"}, "the menu",
+                    [&] { return game.shows("menu.continue") && !isCovered(); });
+    EXPECT_THAT(game.text("menu.continue"), testing::StartsWith("Continue"));
+    game.clickUntil({"tip.close", "menu.continue"}, "the city",
+                    [&] { return game.shows("management.deploy") && !isCovered(); });
 }
 
 class StoredGamesTest : public CityGameTest {
@@ -221,17 +234,6 @@ TEST_F(StoredGamesTest, TheProgramKilledOnDutyGoesOnFromTheDeployment) {
     constexpr int kLongestDutyMs = 3'000;
     const Way& way = kWays[0];
     Player(player.path(), way, Preferences::kDefaultCityId, 1, 1).closedDuties();
-    const auto openTheCity = [](RunningGame& game) {
-        const auto isCovered = [&] {
-            return game.shows("loader") || game.shows("tip") || game.shows("popUp");
-        };
-        game.waitUntil("the publisher screen", [&] { return game.shows("launcher.skip"); });
-        game.clickUntil({"launcher.skip", "tip.close"}, "the menu",
-                        [&] { return game.shows("menu.continue") && !isCovered(); });
-        EXPECT_THAT(game.text("menu.continue"), testing::StartsWith("Continue"));
-        game.clickUntil({"tip.close", "menu.continue"}, "the city",
-                        [&] { return game.shows("management.deploy") && !isCovered(); });
-    };
     {
         RunningGame game({"--size", "1024x576", "--seed", "1"}, player.path());
         openTheCity(game);
@@ -251,7 +253,6 @@ TEST_F(StoredGamesTest, TheProgramKilledOnDutyGoesOnFromTheDeployment) {
 }
 
 TEST_F(StoredGamesTest, OnAFullOrReadOnlyDiskTheGameSaysSoAndPlaysOn) {
-    constexpr std::size_t kDiskBytes = 32 << 20;
     const Way& way = kWays[0];
     const fs::path save = player.path() / way.folder / (std::string(Preferences::kDefaultCityId) + ".xml");
 
@@ -278,6 +279,33 @@ TEST_F(StoredGamesTest, OnAFullOrReadOnlyDiskTheGameSaysSoAndPlaysOn) {
         EXPECT_TRUE(again.endedWell());
         EXPECT_EQ(settledDuties(way), before + 1);
     }
+}
+
+TEST_F(StoredGamesTest, TheProgramOnAReadOnlyDiskSaysThatItCannotSaveAndPlaysOn) {
+    const fs::path save =
+        player.path() / kWays[0].folder / (std::string(Preferences::kDefaultCityId) + ".xml");
+    SmallDisk disk(player.path(), kDiskBytes);
+    if (!disk.isMounted()) GTEST_SKIP() << "No disk can be mounted here";
+    Player(player.path(), kWays[0], Preferences::kDefaultCityId, 1, 1).closedDuties();
+    {
+        // The first start fetches what the menu needs.
+        RunningGame first({"--size", "1024x576", "--seed", "1"}, player.path());
+        openTheCity(first);
+    }
+    const std::string saved = Files::read(save);
+    // Nor can the cache's folder be made again.
+    fs::remove_all(player.path() / "Cache");
+    disk.makeReadOnly();
+
+    RunningGame game({"--size", "1024x576", "--seed", "1"}, player.path());
+    openTheCity(game);
+    game.clickUntil({"tip.close", "management.deploy"}, "popUp.message");
+    EXPECT_THAT(game.text("popUp.message"), AllOf(HasSubstr("could not be saved"), HasSubstr("Read-only")));
+    game.clickUntil({"popUp.ok", "tip.close", "duty.start"}, "the duty", [&] {
+        return !game.shows("popUp") && !game.shows("duty.start") && game.shows("duty.back");
+    });
+    EXPECT_FALSE(game.hasEnded());
+    EXPECT_EQ(Files::read(save), saved);
 }
 
 }  // namespace
