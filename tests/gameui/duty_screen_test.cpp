@@ -211,6 +211,25 @@ TEST_F(DutyScreenWindow, EveryStateDrawsInBothOrientations) {
     window.savePictures("duty-call");
 }
 
+TEST_F(DutyScreenWindow, UnitsInAFightOrOutOfServiceAndFoldedListsDraw) {
+    window.click("duty.start");
+    const auto& team = duty().policeList;
+    team[0]->GoToReport(*addIncident("rep_shoplifting", crossing(8, 31))->marker());
+    team[0]->behaviour.stateFighting.setActive();
+    team[0]->visual.setSyreneRed();
+    team[2]->setActive(false);
+    window.settle();
+    EXPECT_FALSE(window.item("units.row.3").isEnabled());
+    window.savePicture("duty-unit-states");
+    window.click("incidents.header");
+    EXPECT_TRUE(reports.tabController()->hidden());
+    window.savePicture("duty-folded");
+
+    window.resize(kPortrait);
+    window.click("duty.lists.1");
+    window.savePicture("duty-unit-states");
+}
+
 TEST_F(DutyScreenWindow, TheNewsHistoryStretchesWithinItsLimits) {
     window.click("duty.start");
     for (int line = 0; line < 15; ++line) duty().policeList[0]->tellOnRadio("medical", 3, false, {}, true);
