@@ -25,22 +25,33 @@ ColumnLayout {
     Repeater {
         model: root.figures
 
-        RowLayout {
+        // Anchored and not laid out: a layout keeps a wrapped label's old height when the window narrows.
+        Item {
             id: row
 
             required property var modelData
             required property int index
             readonly property bool isStressed: root.stressed.includes(index)
 
-            spacing: Theme.gap
+            implicitHeight: Math.max(name.implicitHeight, figure.implicitHeight)
+            Layout.fillWidth: true
 
             Label {
+                id: name
+
+                anchors.left: parent.left
+                anchors.right: figure.left
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
                 text: row.modelData.label
                 kind: row.isStressed ? Label.Strong : Label.Body
                 color: row.isStressed ? Theme.text : Theme.muted
-                Layout.fillWidth: true
             }
             Label {
+                id: figure
+
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 text: row.modelData.value
                 kind: row.isStressed ? Label.Title : Label.Strong
                 color: text.startsWith("-") ? Theme.danger : row.isStressed ? Theme.good : Theme.text
