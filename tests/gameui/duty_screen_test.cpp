@@ -224,6 +224,10 @@ TEST_F(DutyScreenWindow, UnitsInAFightOrOutOfServiceAndFoldedListsDraw) {
     window.click("incidents.header");
     EXPECT_TRUE(reports.tabController()->hidden());
     window.savePicture("duty-folded");
+    window.click("units.tabs.1");
+    window.wheel(window.centreOf("reinforcements.ve_polhelibig"), -20);
+    EXPECT_TRUE(window.isShown("reinforcements.ve_armyvan"));
+    window.savePicture("duty-offer-army");
 
     window.resize(kPortrait);
     window.click("duty.lists.1");
