@@ -25,37 +25,17 @@ ColumnLayout {
     Repeater {
         model: root.figures
 
-        // Anchored and not laid out: a layout keeps a wrapped label's old height when the window narrows.
-        Item {
-            id: row
-
+        FigureRow {
             required property var modelData
             required property int index
             readonly property bool isStressed: root.stressed.includes(index)
 
-            implicitHeight: Math.max(name.implicitHeight, figure.implicitHeight)
-            Layout.fillWidth: true
-
-            Label {
-                id: name
-
-                anchors.left: parent.left
-                anchors.right: figure.left
-                anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.modelData.label
-                kind: row.isStressed ? Label.Strong : Label.Body
-                color: row.isStressed ? Theme.text : Theme.muted
-            }
-            Label {
-                id: figure
-
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.modelData.value
-                kind: row.isStressed ? Label.Title : Label.Strong
-                color: text.startsWith("-") ? Theme.danger : row.isStressed ? Theme.good : Theme.text
-            }
+            label: modelData.label
+            value: modelData.value
+            labelKind: isStressed ? Label.Strong : Label.Body
+            labelColor: isStressed ? Theme.text : Theme.muted
+            valueKind: isStressed ? Label.Title : Label.Strong
+            valueColor: value.startsWith("-") ? Theme.danger : isStressed ? Theme.good : Theme.text
         }
     }
 }
