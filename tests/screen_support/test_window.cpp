@@ -136,6 +136,30 @@ bool isLandscape(QSize size) {
     return size.width() >= size.height();
 }
 
+constexpr double kFinger = 44;  // canvas units
+constexpr double kRounding = 0.5;
+
+/// Buttons and pressable areas that a finger would miss. The map's markers are left out: a press picks the
+/// nearest one.
+void findSmallTargets(const QQuickItem& parent, double least, std::vector<std::string>& small) {
+    for (const QQuickItem* child : parent.childItems()) {
+        if (!child->isVisible() || child->opacity() == 0) continue;
+        if (QString(child->metaObject()->className()).startsWith("MapMarkers")) continue;
+        if (child->isEnabled() &&
+            (child->inherits("QQuickAbstractButton") || child->inherits("QQuickMouseArea"))) {
+            const QRectF place = child->mapRectToScene(child->boundingRect());
+            if (std::min(place.width(), place.height()) < least) {
+                const QQuickItem* named = child;
+                while (named && named->objectName().isEmpty()) named = named->parentItem();
+                const QString type = QString(child->metaObject()->className()).section("_QML", 0, 0);
+                small.push_back(fmt::format("{} in {}", type.toStdString(),
+                                            named ? named->objectName().toStdString() : "the window"));
+            }
+        }
+        findSmallTargets(*child, least, small);
+    }
+}
+
 }  // namespace
 
 TestWindow::TestWindow(QSize size) : formerHandler_(qInstallMessageHandler(failOnWarning)) {
@@ -377,6 +401,14 @@ void TestWindow::saveFile(const std::string& name) {
     const auto file = folder / (name + ".png");
     settle();
     EXPECT_TRUE(grab().save(toQt(file.string()))) << file;
+
+    const QSize size = window_->size();
+    const QSize canvas = isLandscape(size) ? QSize(1280, 720) : QSize(375, 667);
+    const double scale =
+        std::min(double(size.width()) / canvas.width(), double(size.height()) / canvas.height());
+    std::vector<std::string> small;
+    findSmallTargets(*window_->contentItem(), kFinger * scale - kRounding, small);
+    EXPECT_THAT(small, testing::IsEmpty()) << "too small for a finger in " << name;
 }
 
 void TestWindow::savePictures(const std::string& name) {

@@ -74,7 +74,8 @@ public:
 
     QImage grab();
     /// Saves build/screens/NAME-landscape.png or NAME-portrait.png, as the window now stands, and the further
-    /// sizes and languages that DOSPELIN_SCREENS asks for (see CONTRIBUTING.md).
+    /// sizes and languages that DOSPELIN_SCREENS asks for (see CONTRIBUTING.md). Fails if a button or
+    /// pressable area there is smaller than a finger.
     void savePicture(const std::string& name);
     /// Saves both, and turns the window back.
     void savePictures(const std::string& name);
