@@ -217,7 +217,7 @@ TEST_F(DutyScreenWindow, UnitsInAFightOrOutOfServiceAndFoldedListsDraw) {
     team[0]->GoToReport(*addIncident("rep_shoplifting", crossing(8, 31))->marker());
     team[0]->behaviour.stateFighting.setActive();
     team[0]->visual.setSyreneRed();
-    team[2]->setActive(false);
+    team[2]->behaviour.goOff();
     window.settle();
     EXPECT_FALSE(window.item("units.row.3").isEnabled());
     window.savePicture("duty-unit-states");
