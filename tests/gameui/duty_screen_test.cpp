@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/services/pop_up_manager.hpp"
+#include "core/services/wendrax_manager.hpp"
 #include "gameui/duty_screen_fixture.hpp"
 #include "gameui/incident/incident_window_controller.hpp"
 #include "incidents/calls/conversation.hpp"
@@ -76,6 +77,19 @@ TEST_F(DutyScreenTest, IncidentRowsAgeRenumberAndKeepACallsSecret) {
     EXPECT_EQ(rows[0]["description"], "LIFT");
     reports.open(goneKey);
     EXPECT_FALSE(duty().DisplayedReport);
+}
+
+TEST_F(DutyScreenTest, ANewLanguageRewritesTheListsInTheNextFrame) {
+    QObject::connect(&hud, &GUIGameManager::frameChanged, [] {});
+    startDuty();
+    refresh();
+    const QVariantMap unit = units.units()->rows().at(0);
+    const QVariantMap offer = units.offers()->rows().at(0);
+
+    WendraxManager::setCurrentLocSet("de-DE");
+    step(1, 0);
+    EXPECT_NE(units.units()->rows().at(0)["status"], unit["status"]);
+    EXPECT_NE(units.offers()->rows().at(0)["hint"], offer["hint"]);
 }
 
 TEST_F(DutyScreenTest, AnUnansweredCallFailsWhenItsBarHasRunOut) {
