@@ -93,7 +93,7 @@ TEST_F(CampaignScreensTest, ChapterCardPassesByItselfAndCreditsCanBeSkipped) {
     credits.showCredits();
     ASSERT_TRUE(runUntil([&] { return credits.pictureShown; }, 90));
     window.settle();
-    window.savePicture("credits-end");
+    window.savePictures("credits-end");
     window.click("skipCredits");
     EXPECT_FALSE(window.isShown("titleCard"));
 }

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/services/pop_up_manager.hpp"
+#include "core/services/wendrax_manager.hpp"
 #include "gameui/duty_screen_fixture.hpp"
 #include "gameui/incident/incident_window_controller.hpp"
 #include "incidents/calls/conversation.hpp"
@@ -76,6 +77,19 @@ TEST_F(DutyScreenTest, IncidentRowsAgeRenumberAndKeepACallsSecret) {
     EXPECT_EQ(rows[0]["description"], "LIFT");
     reports.open(goneKey);
     EXPECT_FALSE(duty().DisplayedReport);
+}
+
+TEST_F(DutyScreenTest, ANewLanguageRewritesTheListsInTheNextFrame) {
+    QObject::connect(&hud, &GUIGameManager::frameChanged, [] {});
+    startDuty();
+    refresh();
+    const QVariantMap unit = units.units()->rows().at(0);
+    const QVariantMap offer = units.offers()->rows().at(0);
+
+    WendraxManager::setCurrentLocSet("de-DE");
+    step(1, 0);
+    EXPECT_NE(units.units()->rows().at(0)["status"], unit["status"]);
+    EXPECT_NE(units.offers()->rows().at(0)["hint"], offer["hint"]);
 }
 
 TEST_F(DutyScreenTest, AnUnansweredCallFailsWhenItsBarHasRunOut) {
@@ -209,6 +223,29 @@ TEST_F(DutyScreenWindow, EveryStateDrawsInBothOrientations) {
     EXPECT_FALSE(window.isShown("duty.speed.1"));
     window.runFor(4);
     window.savePictures("duty-call");
+}
+
+TEST_F(DutyScreenWindow, UnitsInAFightOrOutOfServiceAndFoldedListsDraw) {
+    window.click("duty.start");
+    const auto& team = duty().policeList;
+    team[0]->GoToReport(*addIncident("rep_shoplifting", crossing(8, 31))->marker());
+    team[0]->behaviour.stateFighting.setActive();
+    team[0]->visual.setSyreneRed();
+    team[2]->behaviour.goOff();
+    window.settle();
+    EXPECT_FALSE(window.item("units.row.3").isEnabled());
+    window.savePicture("duty-unit-states");
+    window.click("incidents.header");
+    EXPECT_TRUE(reports.tabController()->hidden());
+    window.savePicture("duty-folded");
+    window.click("units.tabs.1");
+    window.wheel(window.centreOf("reinforcements.ve_polhelibig"), -20);
+    EXPECT_TRUE(window.isShown("reinforcements.ve_armyvan"));
+    window.savePicture("duty-offer-army");
+
+    window.resize(kPortrait);
+    window.click("duty.lists.1");
+    window.savePicture("duty-unit-states");
 }
 
 TEST_F(DutyScreenWindow, TheNewsHistoryStretchesWithinItsLimits) {

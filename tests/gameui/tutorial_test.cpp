@@ -71,7 +71,7 @@ protected:
     /// Asks to skip, waits, turns the window both ways, and goes on after all.
     void hesitate(float seconds) {
         window.click("tutorial.skip");
-        EXPECT_EQ(window.text("tutorial.skip"), "NO!");
+        EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("popup.button.cancel"));
         window.resize(GetParam().transposed());
         window.runFor(seconds);
         window.resize(GetParam());

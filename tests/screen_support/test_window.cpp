@@ -5,8 +5,11 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QVariantAnimation>
+#include <cstdlib>
+#include <utility>
 
 #include "core/services/game_orientation.hpp"
+#include "core/services/wendrax_manager.hpp"
 #include "shell/window/game_window.hpp"
 #include "widgets/qt_text.hpp"
 #include "widgets/scene_view.hpp"
@@ -98,6 +101,65 @@ void scrollIntoView(QQuickItem& item) {
     }
 }
 
+/// DOSPELIN_SCREENS lists further sizes ("1920x1080") and languages ("de-DE") for the pictures, apart by
+/// spaces or commas. Each picture is then also taken at every further size of its orientation, and all of
+/// them in every further language.
+struct FurtherPictures {
+    FurtherPictures() {
+        const char* listed = std::getenv("DOSPELIN_SCREENS");
+        QString list = listed ? QString::fromUtf8(listed) : QString();
+        for (const QString& entry : list.replace(',', ' ').split(' ', Qt::SkipEmptyParts)) {
+            const QStringList sides = entry.split('x');
+            bool wide = false;
+            bool high = false;
+            if (sides.size() == 2) {
+                const QSize size(sides[0].toInt(&wide), sides[1].toInt(&high));
+                if (wide && high && !size.isEmpty()) {
+                    sizes.push_back(size);
+                    continue;
+                }
+            }
+            languages.push_back(entry.toStdString());
+        }
+    }
+
+    std::vector<QSize> sizes;
+    std::vector<std::string> languages;
+};
+
+const FurtherPictures& furtherPictures() {
+    static const FurtherPictures listed;
+    return listed;
+}
+
+bool isLandscape(QSize size) {
+    return size.width() >= size.height();
+}
+
+constexpr double kFinger = 44;  // canvas units
+constexpr double kRounding = 0.5;
+
+/// Buttons and pressable areas that a finger would miss. The map's markers are left out: a press picks the
+/// nearest one.
+void findSmallTargets(const QQuickItem& parent, double least, std::vector<std::string>& small) {
+    for (const QQuickItem* child : parent.childItems()) {
+        if (!child->isVisible() || child->opacity() == 0) continue;
+        if (QString(child->metaObject()->className()).startsWith("MapMarkers")) continue;
+        if (child->isEnabled() &&
+            (child->inherits("QQuickAbstractButton") || child->inherits("QQuickMouseArea"))) {
+            const QRectF place = child->mapRectToScene(child->boundingRect());
+            if (std::min(place.width(), place.height()) < least) {
+                const QQuickItem* named = child;
+                while (named && named->objectName().isEmpty()) named = named->parentItem();
+                const QString type = QString(child->metaObject()->className()).section("_QML", 0, 0);
+                small.push_back(fmt::format("{} in {}", type.toStdString(),
+                                            named ? named->objectName().toStdString() : "the window"));
+            }
+        }
+        findSmallTargets(*child, least, small);
+    }
+}
+
 }  // namespace
 
 TestWindow::TestWindow(QSize size) : formerHandler_(qInstallMessageHandler(failOnWarning)) {
@@ -136,7 +198,7 @@ void TestWindow::resize(QSize size) {
 
 void TestWindow::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        window_->advance(1.f / kFramesPerSecond);
+        window_->advance(gameStands_ ? 0.f : 1.f / kFramesPerSecond);
         offscreen().animations->stepFrame();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -304,12 +366,49 @@ QImage TestWindow::grab() {
 }
 
 void TestWindow::savePicture(const std::string& name) {
+    const QSize size = window_->size();
+    const std::string standard = GameOrientation::isLandscape() ? "landscape" : "portrait";
+    saveInEveryLanguage(name + "-" + standard);
+    // The further pictures show the same moment, and leave the test where it would have been without them.
+    gameStands_ = true;
+    for (const QSize further : furtherPictures().sizes) {
+        if (isLandscape(further) != isLandscape(size)) continue;
+        resize(further);
+        saveInEveryLanguage(fmt::format("{}-{}x{}", name, further.width(), further.height()));
+    }
+    if (window_->size() != size) resize(size);
+    gameStands_ = false;
+}
+
+void TestWindow::saveInEveryLanguage(const std::string& name) {
+    saveFile(name);
+    const bool stood = std::exchange(gameStands_, true);
+    const std::string language = WendraxManager::CurrentLocSet();
+    for (const std::string& further : furtherPictures().languages) {
+        WendraxManager::setCurrentLocSet(further);
+        saveFile(fmt::format("{}-{}", name, further));
+    }
+    if (!furtherPictures().languages.empty()) {
+        WendraxManager::setCurrentLocSet(language);
+        settle();
+    }
+    gameStands_ = stood;
+}
+
+void TestWindow::saveFile(const std::string& name) {
     const std::filesystem::path folder = buildFolder() / "screens";
     std::filesystem::create_directories(folder);
-    const auto file =
-        folder / fmt::format("{}-{}.png", name, GameOrientation::isLandscape() ? "landscape" : "portrait");
+    const auto file = folder / (name + ".png");
     settle();
     EXPECT_TRUE(grab().save(toQt(file.string()))) << file;
+
+    const QSize size = window_->size();
+    const QSize canvas = isLandscape(size) ? QSize(1280, 720) : QSize(375, 667);
+    const double scale =
+        std::min(double(size.width()) / canvas.width(), double(size.height()) / canvas.height());
+    std::vector<std::string> small;
+    findSmallTargets(*window_->contentItem(), kFinger * scale - kRounding, small);
+    EXPECT_THAT(small, testing::IsEmpty()) << "too small for a finger in " << name;
 }
 
 void TestWindow::savePictures(const std::string& name) {

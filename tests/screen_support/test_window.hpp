@@ -73,7 +73,9 @@ public:
     void type(const QString& text);
 
     QImage grab();
-    /// Saves build/screens/NAME-landscape.png or NAME-portrait.png, as the window now stands.
+    /// Saves build/screens/NAME-landscape.png or NAME-portrait.png, as the window now stands, and the further
+    /// sizes and languages that DOSPELIN_SCREENS asks for (see CONTRIBUTING.md). Fails if a button or
+    /// pressable area there is smaller than a finger.
     void savePicture(const std::string& name);
     /// Saves both, and turns the window back.
     void savePictures(const std::string& name);
@@ -82,6 +84,8 @@ public:
 
 private:
     QQuickItem* find(const QString& name) const;
+    void saveInEveryLanguage(const std::string& name);
+    void saveFile(const std::string& name);
 
     QtMessageHandler formerHandler_;
     std::unique_ptr<GameWindow> window_;
@@ -89,6 +93,8 @@ private:
     int snippetCount_ = 0;
     QPoint position_;
     bool pressed_ = false;
+    /// Frames then move only the animations, not the game's clock.
+    bool gameStands_ = false;
 };
 
 }  // namespace Tovrane::Testing

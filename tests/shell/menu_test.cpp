@@ -129,7 +129,12 @@ TEST_F(Menu, ASingleCityRunIsDownloadedHasNoLockAndOpensWithItsTitleCard) {
 
     const std::string start = "city." + kLockedCity + "/start";
     EXPECT_EQ(window->text(start.c_str()), "Download");
-    press({start, start, "menu.difficulty.2"});
+    web->held[fmt::format("http://cdn/1.1mob/{0}/{0}.xml", kLockedCity)] = 0;
+    press({start});
+    window->savePictures("menu-downloading");
+    web->held.clear();
+    ASSERT_TRUE(window->runUntil([] { return !MapDownloader::instance->isRunning; }));
+    press({start, "menu.difficulty.2"});
     EXPECT_TRUE(CreditsManager::instance->canvasShown);
     ASSERT_TRUE(gameOpens());
     EXPECT_EQ(LevelData::careerMode, CareerModes::SINGLECITY);
@@ -146,6 +151,7 @@ TEST_F(Menu, ACityIsSearchedDownloadedPlayedAndDeleted) {
     EXPECT_TRUE(says("popup.message.no_cityname"));
     press({"popUp.ok"});
     search("O'slo.");
+    window->savePictures("menu-found-city");
     press({"playCity", "menu.difficulty.1"});
     ASSERT_TRUE(gameOpens());
     EXPECT_FALSE(LevelData::isCareer);

@@ -1,10 +1,12 @@
 #include "gameui/duty/gui_game_manager.hpp"
 
 #include <QMetaMethod>
+#include <utility>
 
 #include "core/duty/game_manager.hpp"
 #include "core/model/level_data.hpp"
 #include "core/services/game_orientation.hpp"
+#include "core/services/wendrax_manager.hpp"
 #include "engine/clock.hpp"
 #include "engine/scene.hpp"
 
@@ -31,6 +33,7 @@ void GUIGameManager::InitializeSingleton() {
     reports->linkedTabScrollPanel = units;
     units->linkedTabScrollPanel = reports;
     ScreenOrientationComponent::onScreenOrientationChange.connect(*this, [this](auto) { resetLists(); });
+    WendraxManager::languageLoaded.connect(*this, [this] { languageChanged_ = true; });
 }
 
 void GUIGameManager::update() {
@@ -42,7 +45,7 @@ void GUIGameManager::update() {
         Q_EMIT timeToAnswerChanged();
     }
     const bool hasView = isSignalConnected(QMetaMethod::fromSignal(&GUIGameManager::frameChanged));
-    if (hasView && Engine::clock().now >= nextListRefresh_) refreshLists();
+    if (hasView && (Engine::clock().now >= nextListRefresh_ || languageChanged_)) refreshLists();
 }
 
 void GUIGameManager::refreshFrame() {
@@ -61,6 +64,7 @@ void GUIGameManager::refreshFrame() {
 
 void GUIGameManager::refreshLists() {
     nextListRefresh_ = Engine::clock().now + kListRefreshTime;
+    if (std::exchange(languageChanged_, false)) unitsTab()->refreshOffers();
     reportsTab()->refresh();
     unitsTab()->refresh();
 }

@@ -87,6 +87,8 @@ private:
     bool isHidden_ = false;
     /// On the real clock.
     double nextListRefresh_ = 0;
+    /// The rows' texts are put together here, so a new language must rebuild all of them.
+    bool languageChanged_ = false;
 };
 
 }  // namespace Tovrane

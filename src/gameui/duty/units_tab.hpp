@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void selectReinforcement(const QString& vehicleID);
 
     void refresh();
+    /// The offers are otherwise rebuilt only when the cash changes.
+    void refreshOffers();
 
     // units_tab_reinforcements.cpp
     void addReinforcementPanels() override;
@@ -66,7 +68,6 @@ private:
     using VehicleType = std::shared_ptr<PoliceVehicleType>;
 
     void showTab(Tab tab);
-    void refreshOffers();
     Routine spawnReinforcement(VehicleType type, Vec2 target, FirstOrder order);
     void choose(VehicleType type);
 

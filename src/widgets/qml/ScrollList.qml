@@ -7,12 +7,15 @@ ListView {
     id: root
 
     property string emptyHint
+    // For the rows: clear of the bar, which would otherwise lie over their right ends.
+    readonly property real rowWidth: width - (bar.visible ? bar.width : 0)
 
     implicitHeight: count > 0 ? contentHeight : hint.implicitHeight
     spacing: Theme.gap
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: ScrollBar {
+        id: bar
     }
 
     Label {

@@ -16,12 +16,14 @@ Flickable {
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: ScrollBar {
+        id: bar
     }
 
     ColumnLayout {
         id: column
 
-        width: root.width
+        // Clear of the bar, which would otherwise lie over the ends of the rows.
+        width: root.width - (bar.visible ? bar.width : 0)
         spacing: Theme.gap
     }
 }

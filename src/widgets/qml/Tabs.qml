@@ -14,9 +14,23 @@ Item {
     property var disabledTabs: []
     property int current: 0
 
+    // Tabs are of one width while every title fits in it; otherwise each gets room in proportion to its title,
+    // so that a long one shrinks less, and not alone.
+    readonly property var titleWidths: Array.from(titles).map(title => metrics.advanceWidth(title) + 2 * Theme.gapSmall)
+    readonly property bool crowded: titleWidths.some(titleWidth => titleWidth > width / titles.length)
+
     signal chosen(int index)
 
     implicitHeight: Theme.touch
+
+    FontMetrics {
+        id: metrics
+
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.weight: Font.DemiBold
+        font.hintingPreference: Font.PreferNoHinting
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -42,7 +56,7 @@ Item {
                 Accessible.role: Accessible.PageTab
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: root.crowded ? root.titleWidths[index] : 1
                 onClicked: root.chosen(index)
 
                 contentItem: Label {

@@ -23,7 +23,7 @@ ScrollList {
         required property bool opened
 
         objectName: "incidents.row." + reportNo
-        width: ListView.view.width
+        width: root.rowWidth
         text: reportNo + "  " + description
         detail: location
         selected: opened

@@ -64,7 +64,7 @@ Item {
                 required property string line
 
                 objectName: "news.older." + index
-                width: ListView.view.width
+                width: older.rowWidth
                 speaker: reporter
                 accent: Theme.serviceColor(service)
                 text: line

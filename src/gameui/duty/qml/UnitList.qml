@@ -39,6 +39,7 @@ Item {
             required property string hint
 
             objectName: "units.row." + (index + 1)
+            width: own.rowWidth
             enabled: inService
             iconPath: picture
             accent: Theme.serviceColor(service)
@@ -105,6 +106,7 @@ Item {
             readonly property string crew: Tr.text("duty.crew", members) + (places > 0 ? " · " + Tr.text("duty.seats", places) : "")
 
             objectName: "reinforcements." + key
+            width: offers.rowWidth
             enabled: affordable
             iconPath: picture
             accent: Theme.serviceColor(service)

@@ -9,7 +9,7 @@ ColumnLayout {
 
     required property OnSiteController controller
     readonly property real gutter: Theme.icon
-    readonly property real columnWidth: (width - gutter) / 2
+    readonly property real columnWidth: (columns.width - gutter) / 2
 
     spacing: Theme.gapSmall
 

@@ -35,20 +35,11 @@ Item {
         Repeater {
             model: root.controller.economy
 
-            RowLayout {
-                id: line
-
+            FigureRow {
                 required property var modelData
 
-                Label {
-                    text: line.modelData.label
-                    color: Theme.muted
-                    Layout.fillWidth: true
-                }
-                Label {
-                    text: line.modelData.value
-                    kind: Label.Strong
-                }
+                label: modelData.label
+                value: modelData.value
             }
         }
     }

@@ -14,6 +14,8 @@ MouseArea {
     property point pressedAt
 
     anchors.fill: parent
+    // A finger's breadth also where the tile is smaller: the gaps between tiles leave room for it.
+    anchors.margins: Math.min(0, (Math.min(parent.width, parent.height) - Theme.touch) / 2)
     enabled: look !== undefined
     cursorShape: !enabled ? Qt.ArrowCursor : lifted ? Qt.ClosedHandCursor : Qt.OpenHandCursor
     onPressed: mouse => {

@@ -25,26 +25,17 @@ ColumnLayout {
     Repeater {
         model: root.figures
 
-        RowLayout {
-            id: row
-
+        FigureRow {
             required property var modelData
             required property int index
             readonly property bool isStressed: root.stressed.includes(index)
 
-            spacing: Theme.gap
-
-            Label {
-                text: row.modelData.label
-                kind: row.isStressed ? Label.Strong : Label.Body
-                color: row.isStressed ? Theme.text : Theme.muted
-                Layout.fillWidth: true
-            }
-            Label {
-                text: row.modelData.value
-                kind: row.isStressed ? Label.Title : Label.Strong
-                color: text.startsWith("-") ? Theme.danger : row.isStressed ? Theme.good : Theme.text
-            }
+            label: modelData.label
+            value: modelData.value
+            labelKind: isStressed ? Label.Strong : Label.Body
+            labelColor: isStressed ? Theme.text : Theme.muted
+            valueKind: isStressed ? Label.Title : Label.Strong
+            valueColor: value.startsWith("-") ? Theme.danger : isStressed ? Theme.good : Theme.text
         }
     }
 }

@@ -68,7 +68,7 @@ Item {
                 Button {
                     objectName: "tutorial.skip"
                     kind: root.asksToSkip ? Button.Normal : Button.Flat
-                    text: root.asksToSkip ? "NO!" : "SKIP"
+                    text: Tr.text(root.asksToSkip ? "popup.button.cancel" : "credits.skip")
                     onClicked: root.controller.notifyButtonSKIP()
                 }
                 Button {

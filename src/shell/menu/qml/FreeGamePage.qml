@@ -89,7 +89,7 @@ MenuPage {
                     required property string name
 
                     objectName: "stored." + key
-                    width: list.width
+                    width: list.rowWidth
                     text: name
                     iconPath: "Ui/place"
                     selected: key === root.controller.previewId

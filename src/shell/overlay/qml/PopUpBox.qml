@@ -91,6 +91,8 @@ Item {
         }
 
         ScrollList {
+            id: entries
+
             visible: root.controller.listShown
             model: root.controller.entries
             Layout.fillWidth: true
@@ -102,7 +104,7 @@ Item {
                 required property string note
 
                 objectName: "popUp.entry." + key
-                width: ListView.view.width
+                width: entries.rowWidth
                 iconPath: "Ui/place"
                 accent: Theme.attention
                 text: label
