@@ -34,7 +34,7 @@ protected:
 
     void searchAndDownloadFrom(const std::string& origin) {
         MapServerSettings::serviceAddr = MapServerSettings::serviceAddrDef = origin + "/MapServer1.1mob";
-        MapDownloader& client = Engine::scene().create<MapDownloader>();
+        auto& client = Engine::scene().create<MapDownloader>();
         client.startRoutine(client.checkTranslator("Kapolei"));
         runWhile([] { return TipManager::instance->loader; });
         isStalling = false;
