@@ -50,6 +50,8 @@ struct StopAtGoal : boost::default_astar_visitor {
 }  // namespace
 
 struct BoostRouter::State {
+    explicit State(const Engine::PointGraph& graph) : points(graph) {}
+
     const Engine::PointGraph& points;
     Graph graph = copyOf(points);
     std::vector<NodeId> cameFrom = std::vector<NodeId>(points.nodeCount());

@@ -21,7 +21,8 @@ std::optional<Number> wholeNumber(std::string_view text) {
 void readSize(std::string_view text, CommandLine& options) {
     const std::size_t cross = text.find('x');
     const int width = wholeNumber<int>(text.substr(0, cross)).value_or(0);
-    const int height = cross == text.npos ? 0 : wholeNumber<int>(text.substr(cross + 1)).value_or(0);
+    const int height =
+        cross == std::string_view::npos ? 0 : wholeNumber<int>(text.substr(cross + 1)).value_or(0);
     if (std::min(width, height) < kShortestSide || std::max(width, height) > kLongestSide) {
         throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from " +
                                                  std::to_string(kShortestSide) + " to " +

@@ -77,8 +77,10 @@ void moveOn() {
         const int chapter = LevelData::require().globalStatistics.chapter;
         if (chapter != campaign().GetChaptersCount()) return unlockNextChapter(chapter);
     } else {
-        const auto next = static_cast<std::size_t>(campaign().indexOf(Preferences::cityID) + 1);
-        if (next < campaign().levelList.size()) return unlockNextCity(*campaign().levelList[next]);
+        // The first city follows a city that is not in the campaign.
+        const int next = campaign().indexOf(Preferences::cityID) + 1;
+        if (static_cast<std::size_t>(next) < campaign().levelList.size())
+            return unlockNextCity(*campaign().levelList[static_cast<std::size_t>(next)]);
     }
     finishCampaign();
 }

@@ -34,7 +34,7 @@ Ref<RoadScript> GetNewLine(int size, const std::string& name, RoadScript::Kind k
     if (!templates.Exists(name)) {
         templates.AddToDictionary(PrefabSetItem::pooled<Line>(name, 0, kPooledLines));
     }
-    const Ref<RoadScript> line = templates.Spawn<RoadScript>(name);
+    Ref<RoadScript> line = templates.Spawn<RoadScript>(name);
     line->kind = kind;
     line->attachTo(node);
     line->setRoadSize(size);

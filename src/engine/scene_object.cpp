@@ -66,7 +66,7 @@ RoutineHandle SceneObject::startRoutine(Routine routine) {
         return {};
     }
     std::erase_if(routines_, [](const RoutineHandle& handle) { return !handle.isRunning(); });
-    const RoutineHandle handle = scene().scheduler().add(std::move(routine));
+    RoutineHandle handle = scene().scheduler().add(std::move(routine));
     // Listed before its first step, which may already destroy this object.
     routines_.push_back(handle);
     Scheduler::begin(handle);

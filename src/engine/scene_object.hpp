@@ -67,12 +67,10 @@ public:
 
     /// Puts the object last under `parent`, or at the top for null. It keeps its place in the world.
     void attachTo(SceneObject* parent);
-    SceneObject* parentObject() const { return parent_; }
     const std::vector<SceneObject*>& childObjects() const { return children_; }
 
     /// In the world.
     Vec2 position() const { return parent_ ? parent_->position() + localPosition_ : localPosition_; }
-    Vec2 localPosition() const { return localPosition_; }
     /// Jumps there, touching nothing on the way.
     void setPosition(Vec2 position);
     void setLocalPosition(Vec2 position);
@@ -87,15 +85,6 @@ public:
 
     /// In the order of their construction.
     const std::vector<Part*>& parts() const { return parts_; }
-
-    /// The first part of that type, or null.
-    template <class T>
-    T* findPart() const {
-        for (Part* part : parts_) {
-            if (auto* found = dynamic_cast<T*>(part)) return found;
-        }
-        return nullptr;
-    }
 
     /// For pools: deactivates the object and empties every `Ref` to it and its parts.
     void enterPool();

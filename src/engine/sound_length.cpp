@@ -25,7 +25,9 @@ std::optional<float> ratio(std::uint64_t amount, std::uint64_t perSecond) {
 
 /// The sample count of the last whole page.
 std::uint64_t oggSamples(std::string_view bytes) {
-    constexpr std::size_t kGranuleAt = 6, kSegmentCountAt = 26, kHeaderSize = 27;
+    constexpr std::size_t kGranuleAt = 6;
+    constexpr std::size_t kSegmentCountAt = 26;
+    constexpr std::size_t kHeaderSize = 27;
     constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
     std::uint64_t samples = 0;
     while (bytes.starts_with("OggS")) {
@@ -40,7 +42,9 @@ std::uint64_t oggSamples(std::string_view bytes) {
 }
 
 std::optional<float> oggLength(std::string_view bytes) {
-    constexpr std::size_t kFirstPacketAt = 28, kOpusPreSkipAt = 10, kVorbisRateAt = 12;
+    constexpr std::size_t kFirstPacketAt = 28;
+    constexpr std::size_t kOpusPreSkipAt = 10;
+    constexpr std::size_t kVorbisRateAt = 12;
     const std::string_view head = bytes.substr(std::min(kFirstPacketAt, bytes.size()));
     const std::uint64_t samples = oggSamples(bytes);
     if (head.starts_with("OpusHead")) {
@@ -50,7 +54,9 @@ std::optional<float> oggLength(std::string_view bytes) {
 }
 
 std::optional<float> wavLength(std::string_view bytes) {
-    constexpr std::size_t kFirstChunkAt = 12, kChunkHeaderSize = 8, kByteRateAt = 16;
+    constexpr std::size_t kFirstChunkAt = 12;
+    constexpr std::size_t kChunkHeaderSize = 8;
+    constexpr std::size_t kByteRateAt = 16;
     std::uint64_t bytesPerSecond = 0;
     for (std::size_t at = kFirstChunkAt; at + kChunkHeaderSize <= bytes.size();) {
         const std::string_view chunk = bytes.substr(at);

@@ -131,7 +131,7 @@ void ReportInstance::setInCityCentre(const std::string& assignedToPOI) {
 }
 
 Ref<ReportBase> ReportInstance::createReportBase(Vec2 position, bool camFollow) {
-    const Ref<ReportBase> placed = GameManager::instance->addReport(shared_from_this());
+    Ref<ReportBase> placed = GameManager::instance->addReport(shared_from_this());
     placed->moveTo(position);
     if (camFollow) CameraWork::instance->follow(placed, false);
     return placed;

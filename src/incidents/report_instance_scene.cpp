@@ -26,7 +26,7 @@ void arm(EventCriminal& suspect, const ReportType& type) {
     constexpr float kLeastPerDifficulty = 0.3f;
     const float least = LevelData::require().difficulty * kLeastPerDifficulty;
     const float armed = type.crimanlsArmed * Engine::random().range(least, 1);
-    const auto armament =
+    const auto* const armament =
         std::ranges::find_if(kArmaments, [&](const Armament& each) { return armed > each.above; });
     if (armament != kArmaments.end()) suspect.setWeapon(armament->weapon);
 }

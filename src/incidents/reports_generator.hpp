@@ -37,7 +37,7 @@ public:
 
     /// Makes a pair of the incident: a visible marker with a grid of sectors, which is returned, and a hidden
     /// incident in one of them: search/create_search.cpp
-    static Ref<ReportBase> createSearch(std::shared_ptr<ReportInstance> searchRep);
+    static Ref<ReportBase> createSearch(const std::shared_ptr<ReportInstance>& searchRep);
 
     int popularitySum = 0;
     /// In table order.

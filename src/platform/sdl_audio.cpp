@@ -87,7 +87,8 @@ struct SdlAudio::Playing {
         for (std::size_t frame = 0; frame < out.size(); frame += kChannels, playing.position += stride) {
             if (playing.loops) playing.position %= in.size();
             for (std::size_t side = 0; side < kChannels; ++side) {
-                const float sample = playing.position < in.size() ? in[playing.position + side] : 0;
+                const float sample =
+                    playing.position < in.size() ? static_cast<float>(in[playing.position + side]) : 0.f;
                 out[frame + side] = static_cast<Sint16>(playing.mufflers[side].filter(sample) * volume);
             }
         }

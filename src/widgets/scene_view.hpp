@@ -22,7 +22,7 @@ public:
     static inline Engine::Signal<SceneView&> opened;
 
     /// The address of one of the game's QML types, given as "Module/Type": "GameUi/GameScene".
-    static QUrl urlOf(const QString& type) { return QUrl("qrc:/qt/qml/Dospelin/" + type + ".qml"); }
+    static QUrl urlOf(const QString& type) { return {"qrc:/qt/qml/Dospelin/" + type + ".qml"}; }
 
     SceneView(QUrl source, QObject* controller) : source_(std::move(source)), controller_(controller) {}
 

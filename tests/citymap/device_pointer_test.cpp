@@ -12,7 +12,7 @@ using DevicePointer = MapClientTest;
 TEST_F(DevicePointer, FollowsTheDeviceNearTheCityDuringADuty) {
     GridTown::install();
     Engine::scene().create<CityData>().LoadMapOptWrapped(mapFilePath("gridtown"));
-    GameManager& game = Engine::scene().create<GameManager>();
+    auto& game = Engine::scene().create<GameManager>();
     game.setActive(false);
     game.dutyMode = true;
     auto& follower = Engine::scene().create<LocalizationFollowComponent>();

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(FoundationTest, TheNewestManagerWins) {
     const Ref<Manager> older = &Engine::scene().create<Manager>();
-    Manager& newer = Engine::scene().create<Manager>();
+    auto& newer = Engine::scene().create<Manager>();
     EXPECT_FALSE(older);
     step();
     EXPECT_EQ(Manager::instance, &newer);

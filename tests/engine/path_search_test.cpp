@@ -76,8 +76,9 @@ TEST(PointGraph, TheNearestNodeIsThatOfALinearPassTiesIncluded) {
     std::mt19937 random(2);
     const PointGraph graph = randomGraph(random, 1);
     for (int cell = 0; cell < 50 * 50; ++cell) {
-        const Vec2 point =
-            Vec2{static_cast<float>(cell % 50), static_cast<float>(cell / 50)} / 2 - Vec2{2, 2};
+        const int column = cell % 50;
+        const int row = cell / 50;
+        const Vec2 point = Vec2{static_cast<float>(column), static_cast<float>(row)} / 2 - Vec2{2, 2};
         NodeId nearest = 0;
         for (NodeId node = 1; node < graph.nodeCount(); ++node) {
             if ((graph.position(node) - point).squaredLength() <

@@ -18,7 +18,7 @@ TEST_F(StorageTest, AFailedWriteNamesTheStepAndKeepsTheOldFile) {
 
 TEST(FileNames, NothingFromOutsideLeavesItsFolder) {
     using namespace std::string_view_literals;
-    for (const auto name : {""sv, "."sv, ".."sv, "../x"sv, "/etc"sv, "a/../b"sv, "a\\b"sv, "a\0b"sv}) {
+    for (const auto name : {""sv, "."sv, ".."sv, "../x"sv, "/etc"sv, "a/../b"sv, R"(a\b)"sv, "a\0b"sv}) {
         EXPECT_FALSE(Files::isSafeId(name) || Files::isSafeName(name) || Files::isSafeRelativePath(name))
             << name;
     }

@@ -94,6 +94,7 @@ TEST_F(EventSceneTest, ABombSparesTheFirstSquadAndThoseWithADefusalKit) {
     scene->executeBombEffect();
 
     std::vector<bool> hurt;
+    hurt.reserve(members.size());
     for (const auto& member : members) hurt.push_back(member->getHealthPoints() <= 90);
     EXPECT_THAT(hurt, ElementsAre(false, false, false, false, true, true));
 }

@@ -18,7 +18,7 @@ protected:
     }
 
     Ref<PoliceBase> setToWork(const char* service, int crew) {
-        const auto unit = addCrew(service, crew);
+        auto unit = addCrew(service, crew);
         bringOnSite(unit);
         step(2);
         return unit;

@@ -36,6 +36,7 @@ protected:
             std::erase_if(goals, [](const auto& goal) { return goal.second(); });
         }
         std::vector<std::string> names;
+        names.reserve(goals.size());
         for (const auto& goal : goals) names.push_back(goal.first);
         return names;
     }

@@ -12,7 +12,7 @@ using testing::IsEmpty;
 class UnitOrders : public UnitTest {
 protected:
     Ref<PoliceBase> putOnSite(const std::string& vehicle, ReportInstance& incident) {
-        const auto unit = addUnit(vehicle, incident.marker()->position() + Vec2{3, 0});
+        auto unit = addUnit(vehicle, incident.marker()->position() + Vec2{3, 0});
         unit->GoToReport(*incident.marker());
         EXPECT_TRUE(reaches(unit, "ONSITE"));
         return unit;

@@ -41,7 +41,7 @@ protected:
     }
 
     static std::shared_ptr<SquadPanel> policeSquad(const std::string& vehicleId, std::size_t officers) {
-        const auto card = screen().addEmptySquadLabel();
+        auto card = screen().addEmptySquadLabel();
         drag(vehicle(vehicleId), {Kind::Vehicle, card});
         for (std::size_t row = 0; row < officers; ++row) drag(member<Policeman>(), {Kind::Member, card, row});
         return card;
@@ -87,8 +87,8 @@ TEST_F(Management, APurchaseNeedsTheWholePriceAndADroppedOneNeedsAnOk) {
 
 TEST_F(Management, ARecruitIsHiredOnceOntoASeatOrIntoTheReserve) {
     const auto card = policeSquad("ve_polcar", 0);
-    const std::shared_ptr<TeamMember> first = std::make_shared<Policeman>(),
-                                      second = std::make_shared<Policeman>();
+    const std::shared_ptr<TeamMember> first = std::make_shared<Policeman>();
+    const std::shared_ptr<TeamMember> second = std::make_shared<Policeman>();
     first->appearance->sex = "W";
     game().recruitablePoliceman = {second, first};
 
@@ -126,9 +126,12 @@ TEST_F(Management, RowsFollowTheSeatsAndNobodyLosesTheirRow) {
 }
 
 TEST_F(Management, EquipmentMustFitAndTravelsWithItsWearer) {
-    const auto from = policeSquad("ve_polcar", 1), to = policeSquad("ve_polcar", 0);
+    const auto from = policeSquad("ve_polcar", 1);
+    const auto to = policeSquad("ve_polcar", 0);
     const auto officer = from->memberIn(0);
-    const auto pistol = item("e_pistol"), extinguisher = item("e_exting"), spare = item("e_pistol");
+    const auto pistol = item("e_pistol");
+    const auto extinguisher = item("e_exting");
+    const auto spare = item("e_pistol");
     const auto compressor = item("e_chestcomp");
     for (const auto& [thing, row] : {std::pair(compressor, 0u), std::pair(pistol, 1u)}) {
         drag(thing, {Kind::Equipment1, from, row});
@@ -196,8 +199,9 @@ TEST_F(Management, TheInjuredLeaveTheirSquadAndCannotBePickedUp) {
 }
 
 TEST_F(Management, DisbandingReturnsEverythingAndNumbersTheRestAnew) {
-    const auto first = policeSquad("ve_polcar", 2), named = policeSquad("ve_polcar", 0),
-               last = policeSquad("ve_polcar", 0);
+    const auto first = policeSquad("ve_polcar", 2);
+    const auto named = policeSquad("ve_polcar", 0);
+    const auto last = policeSquad("ve_polcar", 0);
     named->renameTeam("Hawk");
     named->renameTeam("");
     screen().removeSquad(first);
@@ -209,8 +213,9 @@ TEST_F(Management, DisbandingReturnsEverythingAndNumbersTheRestAnew) {
 }
 
 TEST_F(Management, ValidationMarksEveryFaultyCard) {
-    const auto good = policeSquad("ve_polcar", 1), unmanned = policeSquad("ve_polcar", 0),
-               mixed = policeSquad("ve_polcar", 1);
+    const auto good = policeSquad("ve_polcar", 1);
+    const auto unmanned = policeSquad("ve_polcar", 0);
+    const auto mixed = policeSquad("ve_polcar", 1);
     const auto empty = screen().addEmptySquadLabel();
     drag(member<Medic>(), {Kind::Member, mixed, 1});
     EXPECT_EQ(unmanned->warningKey(), "management.squadLabel.no_pol");

@@ -45,7 +45,7 @@ protected:
     static Vec2 goalOf(PoliceBase& unit) { return unit.Follower()->routeLine()->lineEnding; }
 
     Ref<PoliceBase> addCar() {
-        const auto car = addUnit("ve_polcar", crossing(12, 12));
+        auto car = addUnit("ve_polcar", crossing(12, 12));
         window.settle();
         return car;
     }

@@ -53,8 +53,8 @@ protected:
         camera.setPosition(place);
         window.settle();
         const QSize size = GetParam();
-        const Vec2 offset =
-            (place - camera.position()) * (size.height() / (2 * camera.zoom.orthographicSize()));
+        const Vec2 offset = (place - camera.position()) *
+                            (static_cast<float>(size.height()) / (2 * camera.zoom.orthographicSize()));
         return QPointF(size.width() / 2. + offset.x, size.height() / 2. - offset.y).toPoint();
     }
 

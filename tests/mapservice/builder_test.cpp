@@ -123,7 +123,8 @@ TEST_F(Builder, ThinsOutSpreadsAndSuppliesPlaces) {
                                                   Field(&MapPoint::name, EndsWith(" Hospital"))));
     EXPECT_LT(metresBetween(map.places("hospital")[0], {7, 3.15}), 12);
     ASSERT_EQ(map.places("fire_station").size(), 2u);
-    const MapPoint &first = map.places("fire_station")[0], &second = map.places("fire_station")[1];
+    const MapPoint& first = map.places("fire_station")[0];
+    const MapPoint& second = map.places("fire_station")[1];
     EXPECT_GT(distance({first.lat, first.lon}, {second.lat, second.lon}), 400);
     EXPECT_EQ(map.places("spawnpoint")[0].name, "Way Out");
     EXPECT_LT(metresBetween(map.places("spawnpoint")[0], {12, 5}), 60);

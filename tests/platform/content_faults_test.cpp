@@ -8,21 +8,14 @@
 #include "core/services/preferences.hpp"
 #include "core/services/tip_manager.hpp"
 #include "core/services/wendrax_manager.hpp"
-#include "mapservice/service/request_handler.hpp"
+#include "platform/faulty_server.hpp"
 #include "platform/qt_web.hpp"
-#include "support/game_test.hpp"
-#include "support/loopback_server.hpp"
 #include "support/zip_file.hpp"
-
-#include <QCoreApplication>
 
 namespace Tovrane::Testing {
 namespace {
 
-using namespace std::chrono_literals;
 using Button = PopUpManager::Button;
-
-enum class Fault { None, Refused, Stalled, NotFound, ServerError, Empty, CutShort, Garbage, WrongCrc };
 
 class UnpluggableWeb : public Engine::WebPort {
 public:
@@ -45,51 +38,15 @@ public:
 };
 
 /// The content load over real HTTP from the real service, with a fault put in between.
-class ContentLoad : public GameTest {
+class ContentLoad : public FaultyServerTest {
 protected:
     ContentLoad() {
         options.ports.web = web;
         options.ports.gameService = gameService;
         relaunch();
         writeZip(home.path() / "outdated", {{"old.xml", "<old/>"}});
-        outdated = Files::read(home.path() / "outdated");
-    }
-
-    ~ContentLoad() override {
-        isStalling = false;
-        // The adapter goes before Qt does.
-        options.ports = {};
-        relaunch();
-        web.reset();
-    }
-
-    void serve(const httplib::Request& request, httplib::Response& reply) {
-        ++requests;
-        const MapService::Response good = service.answer(request.target);
-        reply.status = good.status;
-        reply.body = good.body;
-        if (!request.target.ends_with(victim)) return;
-
-        switch (fault) {
-        case Fault::None:
-        case Fault::Refused: break;
-        case Fault::Stalled:
-            for (isStalling = true; isStalling;) std::this_thread::sleep_for(5ms);
-            break;
-        case Fault::NotFound: reply.status = 404; break;
-        case Fault::ServerError: reply.status = 500; break;
-        case Fault::Empty: reply.body.clear(); break;
-        case Fault::CutShort:
-            reply.body.clear();
-            reply.set_content_provider(good.body.size(), "application/octet-stream",
-                                       [body = good.body](auto, auto, httplib::DataSink& sink) {
-                                           sink.write(body.data(), body.size() / 2);
-                                           return false;
-                                       });
-            break;
-        case Fault::Garbage: reply.body = "<html><body>Log in to this network first</body></html>"; break;
-        case Fault::WrongCrc: reply.body = outdated; break;
-        }
+        wrongBody = Files::read(home.path() / "outdated");
+        victim = "/calls";
     }
 
     void openMenu() {
@@ -100,14 +57,12 @@ protected:
         createContentLoaders();
     }
 
-    /// The game's clock runs only while the server stalls, so a slow machine cannot cause a time-out.
+    /// Once the player has been told, the server heals, so that trying again succeeds.
     void runWhile(const std::function<bool()>& condition) {
-        do {
-            QCoreApplication::processEvents();
-            step(1, isStalling && fault == Fault::Stalled ? 0.25f : 0);
-            if (!isStalling) std::this_thread::sleep_for(1ms);
+        FaultyServerTest::runWhile([&] {
             if (box().alertPanel) fault = Fault::None;
-        } while (condition());
+            return condition();
+        });
     }
 
     void finishLoad() {
@@ -130,28 +85,12 @@ protected:
         return Engine::paths().persistent / "Bundles" / name;
     }
 
-    int argumentCount = 1;
-    std::string programName = "test";
-    char* arguments = programName.data();
-    std::unique_ptr<QCoreApplication> application =
-        QCoreApplication::instance() ? nullptr
-                                     : std::make_unique<QCoreApplication>(argumentCount, &arguments);
     std::shared_ptr<UnpluggableWeb> web = std::make_shared<UnpluggableWeb>();
     std::shared_ptr<MoodyGameService> gameService = std::make_shared<MoodyGameService>();
-    std::string outdated;
-    std::string victim = "calls";
-    std::atomic<Fault> fault = Fault::None;
-    std::atomic<bool> isStalling = false;
-    std::atomic<int> requests = 0;
-    MapService::RequestHandler service{{.storage = home.path() / "served",
-                                        .archives = buildFolder() / "data/Bundles",
-                                        .pictureSize = 64,
-                                        .practiceBlocks = MapService::PracticeTown::kTiny}};
-    LoopbackServer server{[this](const auto& request, auto& reply) { serve(request, reply); }};
 };
 
 TEST_F(ContentLoad, OutdatedArchivesAreReplacedQuietlyAndTheNextStartAsksForNothing) {
-    Files::write(stored("calls"), outdated);
+    Files::write(stored("calls"), wrongBody);
     Files::write(stored("DLC/trennhal"), "damaged");
     openMenu();
     finishLoad();
@@ -223,7 +162,7 @@ class ArchiveFaults : public ContentLoad, public testing::WithParamInterface<Cas
 TEST_P(ArchiveFaults, ThePlayerIsToldAndCanTryAgainAndLosesNothing) {
     const Case& test = GetParam();
     const bool isPack = std::string_view(test.file).starts_with("DLC");
-    victim = stored(test.file).filename();
+    victim = "/" + stored(test.file).filename().string();
     fault = test.fault;
     expectError(isPack ? "downloading DLC content" : "downloading game content");
     Files::write(stored(test.file), "stored");
@@ -253,10 +192,10 @@ constexpr auto kCases = std::to_array<Case>({
     {"CutShort", Fault::CutShort, "calls"},
     {"Empty", Fault::Empty, "calls", kUnusable},
     {"Garbage", Fault::Garbage, "calls", kUnusable},
-    {"WrongCrc", Fault::WrongCrc, "calls", kUnusable},
+    {"WrongCrc", Fault::WrongBody, "calls", kUnusable},
     {"PackStalled", Fault::Stalled, "DLC/ostmere"},
     {"PackNotFound", Fault::NotFound, "DLC/ostmere"},
-    {"PackWrongCrc", Fault::WrongCrc, "DLC/ostmere", kUnusable},
+    {"PackWrongCrc", Fault::WrongBody, "DLC/ostmere", kUnusable},
 });
 
 INSTANTIATE_TEST_SUITE_P(Each, ArchiveFaults, testing::ValuesIn(kCases),

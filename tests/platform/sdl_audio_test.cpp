@@ -76,7 +76,8 @@ double likeness(const Samples& mix, Samples sound) {
     sound.resize(kRate);
     double best = 0;
     for (std::size_t at = 0; at + sound.size() <= mix.size(); at += kSmallestBuffer) {
-        const Samples part(mix.begin() + at, mix.begin() + at + sound.size());
+        const auto from = mix.begin() + static_cast<std::ptrdiff_t>(at);
+        const Samples part(from, from + static_cast<std::ptrdiff_t>(sound.size()));
         const double shared = std::inner_product(part.begin(), part.end(), sound.begin(), 0.0);
         best = std::max(best, shared / std::sqrt(energy(part) * energy(sound) + 1));
     }

@@ -13,7 +13,7 @@ class Overlay : public GameTest {
 protected:
     Overlay() { createServices(); }
 
-    Action note(std::string what) {
+    Action note(const std::string& what) {
         return [this, what] { done.push_back(what); };
     }
     static PopUpManager& box() { return *PopUpManager::instance; }

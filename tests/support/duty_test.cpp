@@ -106,9 +106,11 @@ std::shared_ptr<ReportInstance> DutyTest::addIncident(ReportType type, Vec2 plac
 }
 
 void DutyTest::runGame(float seconds) {
-    for (double left = seconds; left > kFrame / 1000; left -= kFrame * duty().timeSpeed) {
+    double left = seconds;
+    while (left > kFrame / 1000) {
         ASSERT_GT(duty().timeSpeed, 0) << left << " game seconds are still to run";
         step();
+        left -= kFrame * duty().timeSpeed;
     }
 }
 

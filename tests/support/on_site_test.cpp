@@ -58,7 +58,7 @@ std::shared_ptr<EventTimer> OnSiteTest::addTimer(const std::string& id, const st
 Ref<PoliceBase> OnSiteTest::addCrew(const std::string& service, int members) {
     static const std::map<std::string, std::string> kVehicles{
         {"police", "ve_polcar"}, {"medical", "ve_medvan"}, {"fire", "ve_firetruck"}};
-    const auto unit = addUnit(kVehicles.at(service), GridTown::crossing(2, 4), members);
+    auto unit = addUnit(kVehicles.at(service), GridTown::crossing(2, 4), members);
     for (const auto& member : unit->squad->members) {
         member->appearance->rank = 0;
         member->experience = 0;

@@ -150,7 +150,7 @@ void GameManager::changeTimeRequest(float mx) {
 void GameManager::changeTimeReqestDelta(int dir) {
     using namespace GameSpeed;
     constexpr std::array kLadder{kPaused, kSlow, kNormal, kFast, kFastest};
-    const auto rung = std::ranges::find(kLadder, timeSpeed);
+    const auto* const rung = std::ranges::find(kLadder, timeSpeed);
     if (rung == kLadder.end()) return;
     if (dir > 0) {
         if (*rung != kFastest) chooseTimeSpeed(*std::next(rung));

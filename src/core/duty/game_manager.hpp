@@ -97,7 +97,8 @@ public:
     // Units and buildings on the map: game_manager_units.cpp
 
     /// The player can command the unit only if it is `interactable`. The caller places `reinforcements`.
-    Ref<PoliceBase> CreatePoliceBase(std::shared_ptr<PoliceSquad> ps, bool interactable, bool reinforcements);
+    Ref<PoliceBase> CreatePoliceBase(const std::shared_ptr<PoliceSquad>& ps, bool interactable,
+                                     bool reinforcements);
     void assignToRandomStation(PoliceBase& police) const;
     /// Puts the owned buildings on the map.
     void createObjects();
@@ -112,7 +113,7 @@ public:
     // Incidents and calls: game_manager_incidents.cpp
 
     /// Puts an incident on the map and in the queue. For a search the answer is the search area's marker.
-    Ref<ReportBase> addReport(std::shared_ptr<ReportInstance> ri);
+    Ref<ReportBase> addReport(const std::shared_ptr<ReportInstance>& ri);
     /// As `addReport`, at a place away from the units.
     Ref<ReportBase> addReportAtRandomPlace(std::shared_ptr<ReportInstance> ri);
     /// An incident of that type at a random place; none for an unknown id.
@@ -126,7 +127,7 @@ public:
     /// The new-incident button: opens the incident that has waited longest.
     void newReportGet();
     /// While a call is in progress this only reminds the player of it.
-    void showReportPanel(std::shared_ptr<ReportInstance> report);
+    void showReportPanel(const std::shared_ptr<ReportInstance>& report);
     void hideDisplayed();
     /// A new window, which lasts until the incident leaves the map or the duty ends.
     Ref<IncidentWindow> spawnIncidentWindow();
@@ -135,8 +136,8 @@ public:
     /// A call is in progress in the open window.
     bool isRollingConversation() const;
 
-    void newCallAnswered(std::shared_ptr<Conversation> conv);
-    void newCallFailed(std::shared_ptr<Conversation> c);
+    void newCallAnswered(const std::shared_ptr<Conversation>& conv);
+    void newCallFailed(const std::shared_ptr<Conversation>& c);
     /// Rings the call of that id at once.
     void startCall(const std::string& v);
     void answerCalls(bool answer);
@@ -146,8 +147,8 @@ public:
     /// The incident is resolved; `who` gets the credit.
     void CollectReport(Ref<ReportBase> report, Ref<PoliceBase> who);
     /// Books the incident's `finalOpinion`, which the caller has set, as is its `wayResolved`.
-    void FailReport(std::shared_ptr<ReportInstance> report);
-    void destroyReportWithoutStats(std::shared_ptr<ReportInstance> repInst);
+    void FailReport(const std::shared_ptr<ReportInstance>& report);
+    void destroyReportWithoutStats(const std::shared_ptr<ReportInstance>& repInst);
     /// Takes the marker off the map, with its row, its window and its place in the queue. Books nothing.
     void DestroyReportBase(Ref<ReportBase> report);
     void addReputation(float finalOpinion);

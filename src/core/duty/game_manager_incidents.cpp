@@ -22,7 +22,7 @@ namespace Tovrane {
 Ref<ReportBase> GameManager::createReportBase(std::shared_ptr<ReportInstance> newestReport) {
     ReportInstance& report = *newestReport;
     if (report.marker()) return nullptr;
-    const auto marker = PrefabsDatabase::instance->Spawn<ReportBase>(ReportBase::kTemplate);
+    auto marker = PrefabsDatabase::instance->Spawn<ReportBase>(ReportBase::kTemplate);
     marker->attachTo(MapBase::instance->ReportNode);
     marker->reportInstance = std::move(newestReport);
     marker->moveTo(latLonToVect(report.lat, report.lon));
@@ -36,7 +36,7 @@ Ref<ReportBase> GameManager::createReportBase(std::shared_ptr<ReportInstance> ne
     return marker;
 }
 
-Ref<ReportBase> GameManager::addReport(std::shared_ptr<ReportInstance> ri) {
+Ref<ReportBase> GameManager::addReport(const std::shared_ptr<ReportInstance>& ri) {
     Ref<ReportBase> marker = createReportBase(ri);
     if (ri->isKind(ReportKind::kSearch)) marker = ReportsGenerator::createSearch(ri);
     marker->visual.blink();
@@ -82,7 +82,7 @@ void GameManager::newReportGet() {
     }
 }
 
-void GameManager::showReportPanel(std::shared_ptr<ReportInstance> report) {
+void GameManager::showReportPanel(const std::shared_ptr<ReportInstance>& report) {
     tutorial().notifyAction(TUTORIALACTION::NEWREPORTCLICK);
     removeFromQueue(*report);
     if (isRollingConversation()) {
@@ -121,7 +121,7 @@ bool GameManager::isRollingConversation() const {
     return DisplayedReport && DisplayedReport->isRollingConversation();
 }
 
-void GameManager::newCallAnswered(std::shared_ptr<Conversation> conv) {
+void GameManager::newCallAnswered(const std::shared_ptr<Conversation>& conv) {
     const auto onceOnly = GameContent::instance->getAllGenerableOnceConversations();
     if (std::ranges::find(*onceOnly, conv->id) != onceOnly->end()) {
         levelData->scenarioConversations->generatedOnceCalls.push_back(conv->id);
@@ -136,7 +136,7 @@ void GameManager::newCallAnswered(std::shared_ptr<Conversation> conv) {
     tutorial().notifyAction(TUTORIALACTION::ANSWERCALL);
 }
 
-void GameManager::newCallFailed(std::shared_ptr<Conversation> c) {
+void GameManager::newCallFailed(const std::shared_ptr<Conversation>& c) {
     tutorial().notifyAction(TUTORIALACTION::CALLFAILED);
     Log::info("Call Failed to answer...");
     const auto report = c->incident();
@@ -175,7 +175,7 @@ void GameManager::CollectReport(Ref<ReportBase> report, Ref<PoliceBase> who) {
     DestroyReportBase(report);
 }
 
-void GameManager::FailReport(std::shared_ptr<ReportInstance> report) {
+void GameManager::FailReport(const std::shared_ptr<ReportInstance>& report) {
     removeFromQueue(*report);
     ++levelData->statistics.unresolvedReports;
     levelData->statistics.removedReports.push_back(report);
@@ -183,7 +183,7 @@ void GameManager::FailReport(std::shared_ptr<ReportInstance> report) {
     DestroyReportBase(report->marker());
 }
 
-void GameManager::destroyReportWithoutStats(std::shared_ptr<ReportInstance> repInst) {
+void GameManager::destroyReportWithoutStats(const std::shared_ptr<ReportInstance>& repInst) {
     repInst->eventScene->removeAll();
     repInst->detachAllAsigned("unable");
     DestroyReportBase(repInst->marker());

@@ -39,9 +39,9 @@ void equipFollower(PoliceBase& unit) {
 
 }  // namespace
 
-Ref<PoliceBase> GameManager::CreatePoliceBase(std::shared_ptr<PoliceSquad> ps, bool interactable,
+Ref<PoliceBase> GameManager::CreatePoliceBase(const std::shared_ptr<PoliceSquad>& ps, bool interactable,
                                               bool reinforcements) {
-    const auto unit = PrefabsDatabase::instance->Spawn<PoliceBase>(PoliceBase::kTemplate);
+    auto unit = PrefabsDatabase::instance->Spawn<PoliceBase>(PoliceBase::kTemplate);
     unit->attachTo(MapBase::instance->PoliceNode);
     unit->squad = ps;
     unit->interactable = interactable;
@@ -77,7 +77,7 @@ void GameManager::createObjects() {
 }
 
 Ref<ObjectBase> GameManager::createInfrastructureBase(std::shared_ptr<InfrastructureInst> obj) {
-    const auto building = PrefabsDatabase::instance->Spawn<ObjectBase>(ObjectBase::kTemplate);
+    auto building = PrefabsDatabase::instance->Spawn<ObjectBase>(ObjectBase::kTemplate);
     building->setPosition(latLonToVect(obj->lat, obj->lon));
     building->icon = obj->getSprite();
     building->infrastructure = std::move(obj);

@@ -57,7 +57,9 @@ void reportEfficiency(const LevelData& game) {
 /// Between `least` and `least` + 1 recruits for every `rate`, rounded up.
 template <class Profession>
 void recruit(LevelData& game, float least, int rate, std::string_view name) {
-    for (float due = (Engine::random().value() + least) * static_cast<float>(rate); due > 0; due -= 1) {
+    const auto due =
+        static_cast<int>(std::ceil((Engine::random().value() + least) * static_cast<float>(rate)));
+    for (int i = 0; i < due; ++i) {
         Log::warning("adding {} to recruitable", name);
         game.recruitablePoliceman.push_back(std::make_shared<Profession>());
     }

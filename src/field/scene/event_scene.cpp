@@ -133,7 +133,9 @@ void EventScene::extendReactionTime() {
 }
 
 void EventScene::removeSquad(const std::shared_ptr<PoliceSquad>& squad) {
-    const auto leaving = squad;  // the argument may be the very entry that is erased
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be the entry that is
+    // erased
+    const auto leaving = squad;
     if (std::erase(squadsOnSite, leaving) > 0) {
         if (IOnSitePanel* panel = onSitePanel()) panel->removeSquad(*leaving);
         for (const auto& member : leaving->members) member->getBehavior()->leaveReport();
@@ -160,12 +162,9 @@ void EventScene::checkResolved(TeamMember& member) {
 
 bool EventScene::isResolved() const {
     if (reportInstance->isRollingConversation()) return false;
-    for (const auto& element : getElements()) {
-        if (element->isActive && !element->isResolved() && !dynamic_cast<const EventTimer*>(element.get())) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::none_of(getElements(), [](const auto& element) {
+        return element->isActive && !element->isResolved() && !dynamic_cast<const EventTimer*>(element.get());
+    });
 }
 
 void EventScene::resolve() {

@@ -29,7 +29,6 @@ public:
     /// Also for a drag that is cancelled, as when the app goes to the background.
     void PanComplete();
 
-    bool isDragging() const { return isDragging_; }
     /// The route from the unit to the finger; point 0 is the finger's end.
     const Ref<RoadScript>& previewLine() const { return pathObject_; }
 

@@ -7,7 +7,7 @@
 namespace Tovrane {
 
 CallPanelController::CallPanelController(Ref<TalkDetailsPanel> panel, QObject* parent)
-    : QObject(parent), panel_(panel) {
+    : QObject(parent), panel_(std::move(panel)) {
     panel_->changed.connect(*this, [this] { refresh(); });
     panel_->reminded.connect(*this, [this] { Q_EMIT reminded(); });
     refresh();

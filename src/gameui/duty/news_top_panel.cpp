@@ -1,7 +1,5 @@
 #include "gameui/duty/news_top_panel.hpp"
 
-#include <ranges>
-
 #include "core/model/police_squad.hpp"
 #include "engine/text.hpp"
 #include "field/units/police_base.hpp"
@@ -41,7 +39,8 @@ void NewsTopPanel::clicked(int key) {
 
 void NewsTopPanel::publish() {
     KeyedListModel::Rows older;
-    for (const Line& line : lines_ | std::views::drop(1)) older.push_back(line.row);
+    // All but the newest, which the panel shows on its own.
+    for (std::size_t i = 1; i < lines_.size(); ++i) older.push_back(lines_[i].row);
     rest_.setRows(older);
     Q_EMIT latestChanged();
 }

@@ -53,7 +53,7 @@ void TimeLeft::refreshButtons() {
     const GameManager& game = *GameManager::instance;
     // Before the duty the clock stands, and a speed could not be granted.
     Buttons now{.locked = game.speedButtonsLocked || !game.dutyMode, .canPause = !game.IsExpertDifficulty()};
-    const auto speed = std::ranges::find(kSpeeds, game.timeSpeed);
+    const auto* const speed = std::ranges::find(kSpeeds, game.timeSpeed);
     if (speed != kSpeeds.end() && (*speed != GameSpeed::kPaused || now.canPause)) {
         now.highlighted = static_cast<int>(speed - kSpeeds.begin());
     }

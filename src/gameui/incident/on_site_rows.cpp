@@ -60,7 +60,8 @@ float share(float part, float whole) {
 void addPerson(Row& row, const PersonDetails& appearance, const Fighter& fighter) {
     row["title"] = shortName(appearance.name);
     row["hasVest"] = fighter.hasVest();
-    if (const auto weapon = fighter.getWeapon()) row["weapon"] = toQt("Icons/Equipment/" + weapon->ofTypeId);
+    if (const auto* const weapon = fighter.getWeapon())
+        row["weapon"] = toQt("Icons/Equipment/" + weapon->ofTypeId);
     row["bar"] = share(fighter.healthPoints, Fighter::kFullHealth);
     row["barIsHealth"] = true;
 }

@@ -66,12 +66,13 @@ std::string ManagmentManager::title() const {
 }
 
 std::shared_ptr<SquadPanel> ManagmentManager::addEmptySquadLabel() {
-    const auto card =
-        cards_.emplace_back(std::make_shared<SquadPanel>(LevelData::require().createPoliceSquad()));
+    auto card = cards_.emplace_back(std::make_shared<SquadPanel>(LevelData::require().createPoliceSquad()));
     changed.raise();
     return card;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, since the card may be an entry that is
+// erased
 void ManagmentManager::removeSquad(std::shared_ptr<SquadPanel> card) {
     if (std::erase(cards_, card) == 0) return;
     drag.cancelDrag();

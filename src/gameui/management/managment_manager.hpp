@@ -47,7 +47,7 @@ public:
 
     // Placing a bought building: managment_manager_placement.cpp
 
-    void beginPlacement(std::shared_ptr<InfrastructureInst> building) override;
+    void beginPlacement(const std::shared_ptr<InfrastructureInst>& building) override;
     bool hasInfrastructureToBuy() const override { return infrastructureToBuy_ != nullptr; }
     void putInfrastructureAt(Vec2 point) override;
     /// At a road node drawn at random.

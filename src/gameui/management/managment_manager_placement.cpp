@@ -7,10 +7,10 @@
 
 namespace Tovrane {
 
-void ManagmentManager::beginPlacement(std::shared_ptr<InfrastructureInst> building) {
+void ManagmentManager::beginPlacement(const std::shared_ptr<InfrastructureInst>& building) {
     // Held back from the city game until it has a place: a save made meanwhile would put it at latitude 0.
     std::erase(LevelData::require().infrastructure, building);
-    infrastructureToBuy_ = std::move(building);
+    infrastructureToBuy_ = building;
     showPlacement(true);
 }
 

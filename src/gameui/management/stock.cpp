@@ -27,6 +27,7 @@ Rows stacked(const auto& things) {
 
 Rows fromCatalogue(const std::vector<std::string>& ids, const auto& findType) {
     std::vector<std::shared_ptr<GameLogicObject>> types;
+    types.reserve(ids.size());
     for (const std::string& id : ids) types.push_back(std::invoke(findType, *GameContent::instance, id));
     return stacked(types);
 }

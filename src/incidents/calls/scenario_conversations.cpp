@@ -132,7 +132,7 @@ std::shared_ptr<Conversation> ScenarioConversations::getConversation() {
 
 std::optional<std::string> ScenarioConversations::getUngeneratedID() {
     for (int draw = 0; draw < kUngeneratedDraws; ++draw) {
-        const auto id = getNewGenerableCallID();
+        auto id = getNewGenerableCallID();
         if (!id) break;
         const auto isIt = [&](const auto& call) { return call && call->id == *id; };
         if (std::ranges::none_of(conversations, isIt) && !contains(generatedOnceCalls, *id)) return id;

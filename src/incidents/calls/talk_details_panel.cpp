@@ -77,7 +77,9 @@ Ref<TalkDetailsPanel> TalkDetailsPanel::open(const std::shared_ptr<Conversation>
 }
 
 TalkDetailsPanel::TalkDetailsPanel(std::shared_ptr<Conversation> conversation, Ref<IncidentWindow> window)
-    : conversation_(std::move(conversation)), incident_(conversation_->incident()), window_(window) {
+    : conversation_(std::move(conversation)),
+      incident_(conversation_->incident()),
+      window_(std::move(window)) {
     if (mumble()) muffling_ = Engine::looksRandom().pick(kMufflings);
 }
 

@@ -124,8 +124,9 @@ Routine ScenarioEventConcert::timeline() {
         ScenarioEventBehaviour::instance->playBackgroundMusic("Audio/bg_festival", true);
         concertReport->timeLeftToReact = kTimeToReact;
         for (const auto& element : concertReport->eventScene->getElements()) {
-            auto* job = dynamic_cast<FireJob*>(element.get());
-            (job ? job->workChange : element->timeToResolve) = kEndless;
+            EventElement& each = *element;
+            auto* job = dynamic_cast<FireJob*>(&each);
+            (job ? job->workChange : each.timeToResolve) = kEndless;
         }
         start(spawnAround(concertReport, kSideIncidentInterval, kSideIncidentRadius));
     }

@@ -73,7 +73,7 @@ void hideInASector(ReportBase& hidden, ReportBase& visible) {
 
 }  // namespace
 
-Ref<ReportBase> ReportsGenerator::createSearch(std::shared_ptr<ReportInstance> searchRep) {
+Ref<ReportBase> ReportsGenerator::createSearch(const std::shared_ptr<ReportInstance>& searchRep) {
     const bool phonedIn = searchRep->conversation != nullptr;
     const auto companion = addCompanion(*searchRep, phonedIn ? ReportKind::kSearch : ReportKind::kMarker);
     const auto& visible = phonedIn ? searchRep : companion;

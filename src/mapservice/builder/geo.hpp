@@ -11,6 +11,7 @@ struct LatLon {
     double lat = 0;
     double lon = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison
     auto operator<=>(const LatLon&) const = default;
 };
 

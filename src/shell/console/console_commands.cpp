@@ -114,7 +114,7 @@ std::string Line::idArgument() const {
 void ConsoleManager::Submit() {
     Engine::analytics().logEvent("CODE", "ENTERED", inputField);
     lastCmd = Text::toLower(inputField);
-    const auto command = std::ranges::find_if(
+    const auto* const command = std::ranges::find_if(
         Console::kCommands, [&](const auto& candidate) { return Console::fits(candidate, lastCmd); });
     if (command == Console::kCommands.end()) return addComand("Unknow command");
 

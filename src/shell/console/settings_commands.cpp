@@ -89,7 +89,7 @@ void toggleConventionMode(const Line& line) {
 
 void changeLanguage(const Line& line) {
     const std::string asked = line.argument();
-    const auto code = std::ranges::find(WendraxManager::kLanguages, asked, Text::toLower);
+    const auto* const code = std::ranges::find(WendraxManager::kLanguages, asked, Text::toLower);
     if (code == WendraxManager::kLanguages.end() || !Files::exists(WendraxManager::languageFile(*code))) {
         throw Refusal(asked + " language is not exists!");
     }

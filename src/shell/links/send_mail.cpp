@@ -10,14 +10,9 @@
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences_edit.hpp"
 #include "engine/opener.hpp"
-#include "engine/preference_store.hpp"
 #include "widgets/qt_text.hpp"
 
 namespace Tovrane {
-
-std::string SendMail::supportAddress() {
-    return Engine::prefs().getString("supportAddr");
-}
 
 void SendMail::EmailUs(const std::string& popupMessage, const std::string& emailAddress,
                        const std::string& topic, const std::string& message) {

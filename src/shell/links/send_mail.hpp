@@ -8,9 +8,6 @@ namespace Tovrane {
 
 /// Opens the player's mail app with a prepared message. Nothing is sent by the game itself.
 struct SendMail {
-    /// The preference "supportAddr"; empty by default.
-    static std::string supportAddress();
-
     /// Both do nothing without an address. The first asks the player beforehand.
     static void EmailUs(const std::string& popupMessage, const std::string& emailAddress,
                         const std::string& topic, const std::string& message);

@@ -30,7 +30,7 @@ QString displayName(const Scenario& city) {
 }
 
 QString description(const std::string& cityId) {
-    const QString city = localized("career.citydesc." + cityId);
+    QString city = localized("career.citydesc." + cityId);
     if (isSingleCity()) return city;
     const bool isStory = LevelData::careerMode == CareerModes::UNIQUE;
     return city + "\n\n" +

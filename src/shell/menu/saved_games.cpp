@@ -73,12 +73,13 @@ bool isUndiscovered(const std::string& cityId) {
 }
 
 bool hasUndiscoveredContent() {
-    for (const Pack& pack : kPacks) {
-        if (pack.isSeen()) continue;
+    // A pack whose cities have all been played is marked as seen on the way.
+    return std::ranges::any_of(kPacks, [](const Pack& pack) {
+        if (pack.isSeen()) return false;
         if (!std::ranges::all_of(pack.cities, isPlayed)) return true;
         Engine::prefs().setSwitch(pack.seenKey, true);
-    }
-    return false;
+        return false;
+    });
 }
 
 }  // namespace Tovrane::SavedGames

@@ -22,6 +22,7 @@ using CallLoading = CallTest;
 
 std::vector<std::string> idsOf(const std::vector<ConversationElement*>& lines) {
     std::vector<std::string> ids;
+    ids.reserve(lines.size());
     for (const auto* line : lines) ids.push_back(line->id);
     return ids;
 }
@@ -189,7 +190,9 @@ TEST_F(CallLoading, BackOffersTheEarlierAnswersAndExpandsEachLineOnce) {
     const auto call =
         load(R"(<dialog><l id="1" default="ask" option2="x" option3="back" elementProperties="option=z"/>
         <l id="reply" default="y" option2="back" option3="x" elementProperties="option=w"/></dialog><scene/>)");
-    auto &first = call->lce["1"], &ask = call->lce["ask"], &reply = call->lce["reply"];
+    auto& first = call->lce["1"];
+    auto& ask = call->lce["ask"];
+    auto& reply = call->lce["reply"];
     EXPECT_THAT(idsOf(Conversation::optionsAfter(first)), ElementsAre("ask", "x", "z"));
 
     ask.wasClicked = true;

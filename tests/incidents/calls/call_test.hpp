@@ -35,7 +35,7 @@ protected:
         const auto header =
             "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x64\0\0\0\x64\0\0\0\1\0\x08\0data\xff\xff\0\0"s;
         Files::write(ScenarioConversations::getConversationPath(callId, "Calls") + "sounds/" + name + ".ogg",
-                     header + std::string(100 * seconds, '\x80'));
+                     header + std::string(static_cast<std::size_t>(100 * seconds), '\x80'));
     }
 };
 

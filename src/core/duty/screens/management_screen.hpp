@@ -21,7 +21,7 @@ public:
     virtual void fillScreen() {}
 
     /// Asks the player where a building that was just bought is to stand.
-    virtual void beginPlacement(std::shared_ptr<InfrastructureInst> /*building*/) {}
+    virtual void beginPlacement(const std::shared_ptr<InfrastructureInst>& /*building*/) {}
     /// A bought building waits for its place on the map.
     virtual bool hasInfrastructureToBuy() const { return false; }
     virtual void putInfrastructureAt(Vec2 /*point*/) {}

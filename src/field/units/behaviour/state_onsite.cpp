@@ -81,6 +81,7 @@ bool PoliceBehaviourStateOnsite::canLeaveReport() {
     const bool cameFirst = !squads.empty() && squads.front() == unit().squad;
 
     const char* refusal = nullptr;
+    // NOLINTNEXTLINE(bugprone-branch-clone): "unable" twice, since being under fire ranks between the two
     if (cameFirst && squads.size() == 1 && incident.eventScene->countType<Injuried>() > 0) {
         refusal = "unable";
     } else if (unit().squad->isFighting()) {
