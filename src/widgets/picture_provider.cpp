@@ -28,6 +28,19 @@ QImage drawVector(const QString& file, QSize wanted) {
     return image;
 }
 
+/// A disc that fills its square, so that a round marker can be drawn in one batch with pictograms.
+QImage drawDisc(QSize wanted) {
+    constexpr int kSide = 64;  // pixels, when no size is asked
+    QImage image(wanted.isEmpty() ? QSize(kSide, kSide) : wanted, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(image.rect()));
+    return image;
+}
+
 QImage readRaster(const QString& file, QSize wanted) {
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
@@ -63,6 +76,7 @@ PictureProvider::PictureProvider(const Engine::Resources& resources, Engine::Pat
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const QString path = QUrl::fromPercentEncoding(id.section('/', 1).toUtf8());
+    if (path == kDisc) return finish(drawDisc(requestedSize), id, size);
     const auto file = locate(path.section('*', 0, 0).toStdString());
     if (!file) return {};
 
@@ -71,6 +85,10 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
         file->extension() == ".svg" ? drawVector(name, requestedSize) : readRaster(name, requestedSize);
     const QColor shade('#' + path.section('*', 1));
     if (shade.isValid() && !image.isNull()) multiply(image, shade);
+    return finish(std::move(image), id, size);
+}
+
+QImage PictureProvider::finish(QImage image, const QString& id, QSize* size) {
     const QColor tint('#' + id.section('/', 0, 0));
     if (tint.isValid() && !image.isNull()) applyTint(image, tint);
     if (size) *size = image.size();

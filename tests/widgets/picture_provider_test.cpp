@@ -22,6 +22,16 @@ TEST_F(Pictures, APictogramIsDrawnAtTheAskedSizeInItsTint) {
     EXPECT_TRUE(request("plain", "Ui/no such thing").isNull());
 }
 
+TEST_F(Pictures, TheDiscFillsItsSquareInItsTint) {
+    const QImage disc = request("0f1720", PictureProvider::kDisc, {40, 40});
+    ASSERT_EQ(disc.size(), QSize(40, 40));
+    EXPECT_EQ(disc.pixelColor(20, 20), QColor("#0f1720"));
+    EXPECT_EQ(disc.pixelColor(20, 0).alpha(), disc.pixelColor(0, 20).alpha());
+    EXPECT_GT(disc.pixelColor(20, 1).alpha(), 0);
+    EXPECT_EQ(disc.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(request("plain", PictureProvider::kDisc).pixelColor(32, 32), QColor(Qt::white));
+}
+
 TEST_F(Pictures, AShadeNeverLightensTranslucentLines) {
     QImage lines(2, 1, QImage::Format_ARGB32);
     lines.setPixelColor(0, 0, Qt::white);

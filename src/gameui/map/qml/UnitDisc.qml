@@ -33,8 +33,8 @@ Rectangle {
         anchors.margins: root.selected ? -Theme.gap : -Theme.gapSmall - Theme.hairline
         radius: width / 2
         visible: root.siren !== ""
-        color: root.siren === "red" ? Theme.fire : Theme.police
-        opacity: flash ? 0.6 : Theme.washOpacity
+        // Faded rather than translucent: an item's own opacity would draw it apart from the disc.
+        color: Theme.faded(root.siren === "red" ? Theme.fire : Theme.police, flash ? 0.6 : Theme.washOpacity)
 
         Timer {
             running: halo.visible
