@@ -175,5 +175,50 @@ TEST_F(ContactsTest, ReportsWhatTryingEveryPairWouldInTheSameOrder) {
     for (const char* kind : {" enter ", " stay ", " exit "}) EXPECT_GT(kinds[kind], 200) << kind;
 }
 
+// Found by search: the exact test, rounding its sums, lets each sensor just touch, while bounds taken to the
+// last unit would part them.
+TEST_F(ContactsTest, ATouchByRoundingIsKept) {
+    struct Case {
+        Vec2 centre;
+        float radius;
+        Vec2 size;
+        float sensorRadius;
+        Vec2 sensorAt;
+    };
+    const std::vector<Case> cases{
+        {{-0x1.72fp+2f, -0x1.a4e0a4p+10f},
+         0x1.3fcca4p-4f,
+         {},
+         0x1.617a74p+1f,
+         {-0x1.7a6726p+1f, -0x1.a4e0a4p+10f}},
+        {{-0x1.acaa8p+6f, 0x1.17323cp+12f},
+         0x1.f7cd2p+1f,
+         {10, 10},
+         0x1.0d0e38p+0f,
+         {-0x1.84b7dep+6f, 0x1.17323cp+12f}},
+        {{-0x1.d532p+4f, -0x1.e74e74p+11f},
+         0x1.f43cb2p-2f,
+         {0, 3},
+         0x1.561ebcp+2f,
+         {-0x1.77d95ep+4f, -0x1.e74e74p+11f}},
+    };
+    for (const auto& [centre, radius, size, sensorRadius, sensorAt] : cases) {
+        auto& area = scene().create<Body>();
+        area.setPosition(centre);
+        area.triggers.push_back(std::make_unique<Trigger>(area, size));
+        area.triggers.back()->radius = radius;
+        auto& probe = scene().create<Body>();
+        probe.setPosition(sensorAt);
+        probe.sensor = std::make_unique<Sensor>(probe, sensorRadius);
+        int entered = 0;
+        probe.sensor->onEnter = [&](Trigger&) { ++entered; };
+        ASSERT_TRUE(area.triggers.back()->touches(sensorAt, sensorAt, sensorRadius));
+        step();
+        EXPECT_EQ(entered, 1) << "centre " << centre.x << ", size " << size.x;
+        area.destroyNow();
+        probe.destroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace Tovrane::Engine
