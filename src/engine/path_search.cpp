@@ -87,12 +87,14 @@ PathSearch::Candidate PathSearch::pop() {
 }
 
 Path PathSearch::trace(const PointGraph& graph, NodeId start, NodeId goal) const {
-    Path path{{graph.position(goal)}, marks_[goal].cost};
-    for (NodeId node = goal; node != start;) {
+    std::size_t length = 1;
+    for (NodeId node = goal; node != start; node = marks_[node].cameFrom) ++length;
+    Path path{std::vector<Vec2>(length), marks_[goal].cost};
+    NodeId node = goal;
+    for (auto point = path.points.rbegin(); point != path.points.rend(); ++point) {
+        *point = graph.position(node);
         node = marks_[node].cameFrom;
-        path.points.push_back(graph.position(node));
     }
-    std::ranges::reverse(path.points);
     return path;
 }
 

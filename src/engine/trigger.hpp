@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -58,7 +59,8 @@ private:
     std::vector<Ref<Trigger>> touching_;
 };
 
-/// The contact pass of a frame.
+/// The contact pass of a frame. A sensor tries only the triggers whose bounds meet those of its way, and
+/// finds and reports exactly what trying every trigger would, in the same order.
 class Contacts {
 public:
     /// Takes the snapshot of who touches what.
@@ -76,9 +78,28 @@ private:
         std::function<void(Trigger&)> Sensor::*handler;
     };
 
+    /// A live trigger's bounds, a little wider than the area so that rounding cannot lose a touch.
+    struct Bounds {
+        float left, right, bottom, top;
+        std::uint32_t trigger;  ///< its place in `triggers_`
+    };
+
+    void sortLiveTriggers();
+    /// The places in `triggers_` of the live triggers that the sensor may touch, in ascending order.
+    const std::vector<std::uint32_t>& triggersNear(const Sensor& sensor);
+
     std::vector<Sensor*> sensors_;
     std::vector<Trigger*> triggers_;
     std::vector<Event> events_;
+
+    // Rebuilt every frame; kept to spare the allocations.
+    std::vector<Bounds> byLeft_;            ///< the live triggers of bounded extent, by their left side
+    float widest_ = 0;                      ///< of those bounds
+    std::vector<std::uint32_t> unbounded_;  ///< live triggers that every sensor tries, in ascending order
+    std::vector<std::uint32_t> allLive_;    ///< for a sensor whose way has no bounds
+    std::vector<std::uint32_t> near_;       ///< what `triggersNear` returns
+    std::vector<Ref<Trigger>> before_;      ///< a sensor's contacts of the last frame
+    std::vector<Event> reporting_;
 };
 
 }  // namespace Tovrane::Engine
