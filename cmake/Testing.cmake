@@ -9,7 +9,10 @@ target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(test_support PUBLIC rules GTest::gmock)
 target_compile_options(test_support PUBLIC -O0)
 target_precompile_headers(test_support PRIVATE ${DOSPELIN_COMMON_HEADERS} <gmock/gmock.h>)
-add_dependencies(test_support content)
+# The fuzzing build reads the main build's data instead of making its own.
+if(NOT DOSPELIN_FUZZ)
+    add_dependencies(test_support content)
+endif()
 
 # dospelin_tests(FOLDER [LIBRARY...]): tests/FOLDER becomes the program build/tests/FOLDER_tests.
 function(dospelin_tests folder)

@@ -14,8 +14,15 @@ add_compile_options(-fPIC)
 add_link_options(-fuse-ld=mold)
 
 option(DOSPELIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(DOSPELIN_FUZZ "Also build a libFuzzer program for each kind of input from outside; needs clang" OFF)
 if(DOSPELIN_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+elseif(DOSPELIN_FUZZ)
+    # Only clang has libFuzzer; tools/fuzz sets it up. The fuzzing programs add -fsanitize=fuzzer themselves.
+    # Clang 14 cannot emit the check of an indirect call's type in a coroutine, so that check is left out.
+    add_compile_options(-O1 -g1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-error)
     add_link_options(-fsanitize=address,undefined)
 elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)

@@ -94,8 +94,10 @@ void appendCrossings(const GeoBox& box, Line chain, std::vector<Line>& crossings
     if (isClosed(chain)) {
         // Begun outside, a ring is not cut at its own start.
         chain.pop_back();
-        std::ranges::rotate(chain,
-                            std::ranges::find_if(chain, [&](LatLon point) { return !box.contains(point); }));
+        // Not std::ranges::rotate, which clang 14 cannot build with the library of GCC 12.
+        std::rotate(chain.begin(),
+                    std::ranges::find_if(chain, [&](LatLon point) { return !box.contains(point); }),
+                    chain.end());
         chain.push_back(chain.front());
     }
     bool isInside = false;
