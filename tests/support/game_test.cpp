@@ -85,6 +85,7 @@ bool GameTest::wasLogged(std::string_view part) const {
 }
 
 void GameTest::record(Log::Level level, std::string_view line) {
+    if (errorsAllowed_) return;
     lines_.emplace_back(line);
     if (level != Log::Level::Error) return;
     bool announced = false;

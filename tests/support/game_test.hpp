@@ -56,6 +56,8 @@ protected:
     void expectError(std::string part);
     /// Whether a line of any level has contained this.
     bool wasLogged(std::string_view part) const;
+    /// For input that is bad on purpose: any error line may come, and no line is kept.
+    void allowErrors() { errorsAllowed_ = true; }
 
     TemporaryFolder home;
     Engine::LaunchOptions options;
@@ -70,6 +72,7 @@ private:
 
     std::vector<ExpectedError> expectedErrors_;
     std::vector<std::string> lines_;
+    bool errorsAllowed_ = false;
     Log::Listener listener_;
     std::unique_ptr<Engine::Runtime> runtime_;
 };
