@@ -61,7 +61,12 @@ public:
     template <class T>
     void items(const char* itemName, std::vector<T>& values) {
         if (reading_) {
-            for (auto& item : children(itemName)) item.content(values.emplace_back());
+            // Kept only once read whole, so that an item which throws leaves no empty one behind.
+            for (auto& item : children(itemName)) {
+                T value{};
+                item.content(value);
+                values.push_back(std::move(value));
+            }
         } else {
             for (auto& value : values) child(itemName)->content(value);
         }
