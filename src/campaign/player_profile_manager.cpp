@@ -63,6 +63,8 @@ void PlayerProfileManager::checkScenarioDifference() {
             cities.insert(position, reference[i]);
         }
     }
+    // A list of nothing but misplaced pack cities would be stored empty, and then no longer read.
+    if (cities.empty()) cities = reference;
     if (changed) profileInstance->Save();
 }
 
