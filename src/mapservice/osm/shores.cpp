@@ -94,8 +94,8 @@ void appendCrossings(const GeoBox& box, Line chain, std::vector<Line>& crossings
     if (isClosed(chain)) {
         // Begun outside, a ring is not cut at its own start.
         chain.pop_back();
-        std::ranges::rotate(chain,
-                            std::ranges::find_if(chain, [&](LatLon point) { return !box.contains(point); }));
+        const auto outside = std::ranges::find_if(chain, [&](LatLon point) { return !box.contains(point); });
+        std::rotate(chain.begin(), outside, chain.end());
         chain.push_back(chain.front());
     }
     bool isInside = false;
