@@ -99,7 +99,8 @@ std::shared_ptr<TeamMember> makeCrewMember(const std::string& service) {
 
 std::vector<std::shared_ptr<TeamMember>> makePersonnel(CampaignTables::Headcount count) {
     std::vector<std::shared_ptr<TeamMember>> people;
-    people.reserve(static_cast<std::size_t>(count.police + count.medical + count.fire));
+    const int total = count.police + count.medical + count.fire;
+    people.reserve(static_cast<std::size_t>(total));
     for (int i = 0; i < count.police; ++i) people.push_back(std::make_shared<Policeman>());
     for (int i = 0; i < count.medical; ++i) people.push_back(std::make_shared<Medic>());
     for (int i = 0; i < count.fire; ++i) people.push_back(std::make_shared<Fireman>());

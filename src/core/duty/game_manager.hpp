@@ -115,7 +115,7 @@ public:
     /// Puts an incident on the map and in the queue. For a search the answer is the search area's marker.
     Ref<ReportBase> addReport(const std::shared_ptr<ReportInstance>& ri);
     /// As `addReport`, at a place away from the units.
-    Ref<ReportBase> addReportAtRandomPlace(std::shared_ptr<ReportInstance> ri);
+    Ref<ReportBase> addReportAtRandomPlace(const std::shared_ptr<ReportInstance>& ri);
     /// An incident of that type at a random place; none for an unknown id.
     std::shared_ptr<ReportInstance> addReportByID(const std::string& id);
     /// Makes the marker without queueing the incident. Empty when it has a marker already.

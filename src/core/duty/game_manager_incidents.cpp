@@ -46,11 +46,11 @@ Ref<ReportBase> GameManager::addReport(const std::shared_ptr<ReportInstance>& ri
     return marker;
 }
 
-Ref<ReportBase> GameManager::addReportAtRandomPlace(std::shared_ptr<ReportInstance> ri) {
+Ref<ReportBase> GameManager::addReportAtRandomPlace(const std::shared_ptr<ReportInstance>& ri) {
     constexpr float kDistanceFromUnits = 20;
     constexpr int kTries = 5;
     ri->randSafeLocation(kDistanceFromUnits, kTries);
-    return addReport(std::move(ri));
+    return addReport(ri);
 }
 
 std::shared_ptr<ReportInstance> GameManager::addReportByID(const std::string& id) {

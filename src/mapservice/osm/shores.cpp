@@ -95,9 +95,8 @@ void appendCrossings(const GeoBox& box, Line chain, std::vector<Line>& crossings
         // Begun outside, a ring is not cut at its own start.
         chain.pop_back();
         // Not std::ranges::rotate, which clang 14 cannot build with the library of GCC 12.
-        std::rotate(chain.begin(),
-                    std::ranges::find_if(chain, [&](LatLon point) { return !box.contains(point); }),
-                    chain.end());
+        const auto outside = std::ranges::find_if(chain, [&](LatLon point) { return !box.contains(point); });
+        std::rotate(chain.begin(), outside, chain.end());
         chain.push_back(chain.front());
     }
     bool isInside = false;
