@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <QCoreApplication>
 
 #include "core/services/preferences.hpp"
 #include "play/playthrough.hpp"
@@ -77,6 +78,8 @@ int play(const Plan& plan, const std::string& dataFolder) {
 
 int main(int argc, char** argv) {
     using namespace Tovrane::Play;
+    // Qt delivers events, `deleteLater`'s among them, only while an application exists.
+    const QCoreApplication application(argc, argv);
     const std::map<std::string, Mode> modes{
         {"free", Mode::Free}, {"story", Mode::Story}, {"daily", Mode::Daily}, {"single", Mode::Single}};
     const std::map<std::string, Style> styles{

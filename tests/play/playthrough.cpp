@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include <QCoreApplication>
+
 #include "campaign/duty_summary.hpp"
 #include "campaign/player_profile_manager.hpp"
 #include "citymap/map_files.hpp"
@@ -10,7 +12,9 @@
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "gameui/call/call_panel_controller.hpp"
 #include "gameui/game_scene_controller.hpp"
+#include "gameui/incident/incident_window_controller.hpp"
 #include "incidents/events/scenario_event.hpp"
 #include "mapservice/practice_map.hpp"
 #include "support/built_archives.hpp"
@@ -120,6 +124,8 @@ bool Playthrough::step() {
     const auto began = WallClock::now();
     player_->act();
     runtime_.tick(kFrame);
+    // The window's event loop deletes what the screens let go of by `deleteLater`; here nothing else does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     lastStep_ = WallClock::now() - began;
     if (Engine::scene().name() == "Menu") openCity();
     return static_cast<bool>(playedScene_);
@@ -164,6 +170,11 @@ std::optional<DutyRecord> Playthrough::tryDuty() {
     }
     if (const int times = game->globalStatistics.dutiesDone - settled; times != 1) {
         throw std::runtime_error(fmt::format("duty {} was settled {} times", record.duty, times));
+    }
+    // A call that has been put down must not keep its screen alive.
+    if (const auto calls = IncidentWindowController::instance->findChildren<CallPanelController*>().size();
+        calls > 1) {
+        throw std::runtime_error(fmt::format("{} call screens outlast duty {}", calls, record.duty));
     }
     record.reputation = game->statistics.reputation;
     record.resolved = game->statistics.reportsDoneTotal;
