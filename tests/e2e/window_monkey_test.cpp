@@ -30,6 +30,7 @@ public:
             if (game_->hasEnded()) {
                 if (game_->exitCode() != 0) fail("The game crashed or failed");
                 checkLog();
+                remember("the game was quit; it starts again");
                 start();
             } else if (number % kActionsBetweenLogChecks == 0) {
                 checkLog();
