@@ -36,7 +36,8 @@ RunningGame::RunningGame(const QStringList& arguments, const std::filesystem::pa
     for (QProcess* child : {&server_, &game_}) {
         child->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     }
-    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"});
+    server_.start("Xvfb",
+                  {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
     while (!server_.canReadLine()) {
         if (!server_.waitForReadyRead(kPatienceMs)) throw std::runtime_error("Xvfb does not start");
     }
@@ -67,6 +68,10 @@ void RunningGame::kill() {
 
 std::string RunningGame::text(const QString& control) const {
     return controls_[control]["text"].toString().toStdString();
+}
+
+QPoint RunningGame::centre(const QString& control) const {
+    return {controls_[control]["x"].toInt(), controls_[control]["y"].toInt()};
 }
 
 std::string RunningGame::log() const {
@@ -121,11 +126,12 @@ void RunningGame::click(const QJsonObject& control) {
              "click", "1"});
 }
 
-void RunningGame::xdotool(const QStringList& arguments) {
+QString RunningGame::xdotool(const QStringList& arguments) {
     QProcess process;
     process.setProcessEnvironment(environment_);
     process.start("xdotool", arguments);
     if (!process.waitForFinished(kPatienceMs)) throw std::runtime_error("xdotool does not run");
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 }  // namespace Tovrane::Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QPoint>
 #include <QProcess>
 
 #include "support/game_test.hpp"
@@ -20,6 +21,8 @@ public:
 
     /// As of the last look. A disabled control counts as absent.
     bool shows(const QString& control) const { return controls_.contains(control); }
+    QStringList controls() const { return controls_.keys(); }
+    QPoint centre(const QString& control) const;
     std::string text(const QString& control) const;
     std::string log() const;
 
@@ -35,11 +38,13 @@ public:
     /// -1 after a crash.
     int exitCode() const { return game_.exitStatus() == QProcess::NormalExit ? game_.exitCode() : -1; }
 
-private:
     /// Waits for the next report from the screen, or for the program's end.
     void look();
+    /// Runs xdotool on the game's X server, and returns what it printed.
+    QString xdotool(const QStringList& arguments);
+
+private:
     void click(const QJsonObject& control);
-    void xdotool(const QStringList& arguments);
 
     TemporaryFolder ownData_;
     std::filesystem::path data_;

@@ -92,12 +92,13 @@ void Playthrough::openCity() {
     runtime_.tick(kFrame);
 }
 
-/// A city without a stored or given map is played on a practice map.
+/// A city without a stored map, or one beside the given map file, is played on a practice map.
 void Playthrough::installMap() const {
     const fs::path stored = mapFilePath(cityId_);
     if (Files::exists(stored)) return;
-    if (isMapFile(plan_.city)) {
-        Files::write(stored, Files::read(fs::path(plan_.city).replace_filename(stored.filename())));
+    const fs::path beside = fs::path(plan_.city).replace_filename(stored.filename());
+    if (isMapFile(plan_.city) && Files::exists(beside)) {
+        Files::write(stored, Files::read(beside));
     } else {
         MapService::writePracticeMap(mapsFolder(), cityId_, {.blocks = MapService::PracticeTown::kPlayable});
     }
