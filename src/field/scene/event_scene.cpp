@@ -133,8 +133,8 @@ void EventScene::extendReactionTime() {
 }
 
 void EventScene::removeSquad(const std::shared_ptr<PoliceSquad>& squad) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be the entry that is
-    // erased
+    // The argument may be the very entry that is erased.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const auto leaving = squad;
     if (std::erase(squadsOnSite, leaving) > 0) {
         if (IOnSitePanel* panel = onSitePanel()) panel->removeSquad(*leaving);

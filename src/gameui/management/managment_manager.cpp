@@ -71,8 +71,8 @@ std::shared_ptr<SquadPanel> ManagmentManager::addEmptySquadLabel() {
     return card;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, since the card may be an entry that is
-// erased
+// By value, since the card may be an entry that is erased.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void ManagmentManager::removeSquad(std::shared_ptr<SquadPanel> card) {
     if (std::erase(cards_, card) == 0) return;
     drag.cancelDrag();
