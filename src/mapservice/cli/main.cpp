@@ -101,7 +101,7 @@ struct ServeCommand {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     // Only for the fonts on the pictures: no window opens, and no argument is meant for Qt.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.warning=false");
@@ -117,9 +117,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "dospelin-maps: {}\n", error.what());
-        return 1;
     }
     return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "dospelin-maps: {}\n", error.what());
+    return 1;
 }
