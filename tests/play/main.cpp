@@ -76,7 +76,7 @@ int play(const Plan& plan, const std::string& dataFolder) {
 }  // namespace
 }  // namespace Tovrane::Play
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace Tovrane::Play;
     // Qt delivers events, `deleteLater`'s among them, only while an application exists.
     const QCoreApplication application(argc, argv);
@@ -104,10 +104,8 @@ int main(int argc, char** argv) {
     plan.mode = modes.at(mode);
     plan.style = styles.at(style);
 
-    try {
-        return play(plan, dataFolder);
-    } catch (const std::exception& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return play(plan, dataFolder);
+} catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }
