@@ -166,7 +166,7 @@ TEST_F(ContactsTest, ReportsWhatTryingEveryPairWouldInTheSameOrder) {
             ASSERT_EQ(std::exchange(notes, {}), expected) << "layout " << layoutNumber << ", frame " << frame;
             for (const auto& line : expected) {
                 for (const char* kind : {" enter ", " stay ", " exit "})
-                    kinds[kind] += line.find(kind) != line.npos;
+                    kinds[kind] += line.find(kind) != std::string::npos;
             }
             layout.shuffle();
         }
