@@ -10,7 +10,7 @@ namespace Tovrane::Testing {
 /// as it was.
 class SmallDisk {
 public:
-    SmallDisk(const std::filesystem::path& folder, std::size_t bytes);
+    SmallDisk(std::filesystem::path folder, std::size_t bytes);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
