@@ -8,11 +8,29 @@ Rectangle {
     property alias path: pictogram.path
     property color accent: Theme.text
     property real size: Theme.tileSize
+    property color fill: Theme.wash(accent)
+    // Where the square is drawn instead, at `surfacePlace` and with `surfaceOpacity`: in a list's layer of surfaces,
+    // under every row (see ScrollList).
+    property Item surfaces: null
+    property point surfacePlace
+    property real surfaceOpacity: 1
+    readonly property Item listedSquare: Rectangle {
+        parent: root.surfaces
+        z: 1  // over the row's surface
+        visible: root.surfaces !== null && root.visible
+        x: root.surfacePlace.x
+        y: root.surfacePlace.y
+        width: root.width
+        height: root.height
+        radius: root.radius
+        color: root.fill
+        opacity: root.surfaceOpacity
+    }
 
     implicitWidth: size
     implicitHeight: size
     radius: Theme.radius
-    color: Theme.wash(accent)
+    color: surfaces ? Theme.clear : fill
 
     Pictogram {
         id: pictogram

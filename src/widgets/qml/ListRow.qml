@@ -15,6 +15,24 @@ T.AbstractButton {
     property string detail
     property color detailColor: Theme.muted
     property bool selected: false
+    // Where the row's surface lies: in a list, in its layer of surfaces under every row; elsewhere under the row.
+    readonly property Item surfaces: ListView.view?.surfaces ?? null
+    // Where the leading items begin, in the list's content, for a tile that draws its square among the surfaces.
+    readonly property point leadingPlace: Qt.point(x + leftPadding + leadingRow.x, y + topPadding + leadingRow.y)
+    readonly property Item surface: Rectangle {
+        parent: root.surfaces ?? (root as Item)
+        z: -1
+        visible: root.visible
+        x: root.surfaces ? root.x : 0
+        y: root.surfaces ? root.y : 0
+        width: root.width
+        height: root.height
+        opacity: root.surfaces ? root.opacity : 1
+        radius: Theme.radius
+        color: Theme.reacting(Theme.row, root.hovered && root.enabled, root.down)
+        border.color: Theme.text
+        border.width: root.selected || root.visualFocus ? Theme.hairline : 0
+    }
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(Theme.rowHeight, implicitContentHeight + topPadding + bottomPadding)
@@ -25,13 +43,6 @@ T.AbstractButton {
     focusPolicy: Qt.TabFocus
     Accessible.name: text
 
-    background: Rectangle {
-        radius: Theme.radius
-        color: Theme.reacting(Theme.row, root.hovered && root.enabled, root.down)
-        border.color: Theme.text
-        border.width: root.selected || root.visualFocus ? Theme.hairline : 0
-    }
-
     contentItem: RowLayout {
         spacing: Theme.gap + Theme.gapTiny
 
@@ -39,6 +50,9 @@ T.AbstractButton {
             visible: path !== ""
             path: root.iconPath
             accent: root.accent
+            surfaces: root.surfaces
+            surfacePlace: Qt.point(root.x + root.leftPadding + x, root.y + root.topPadding + y)
+            surfaceOpacity: root.opacity
         }
         Row {
             id: leadingRow

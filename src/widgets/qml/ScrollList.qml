@@ -7,6 +7,12 @@ ListView {
     id: root
 
     property string emptyHint
+    // Holds the surfaces of the rows. Drawn before all that lies on them, the surfaces and then the pictures and the
+    // texts of every row are drawn a kind at a time; a surface inside its row would part them row by row.
+    readonly property Item surfaces: Item {
+        parent: root.contentItem
+        z: -1
+    }
     // For the rows: clear of the bar, which would otherwise lie over their right ends.
     readonly property real rowWidth: width - (bar.visible ? bar.width : 0)
 

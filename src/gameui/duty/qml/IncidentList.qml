@@ -29,6 +29,9 @@ ScrollList {
         selected: opened
         leading: IncidentTile {
             icon: row.picture
+            surfaces: row.surfaces
+            surfacePlace: Qt.point(row.leadingPlace.x + x, row.leadingPlace.y + y)
+            surfaceOpacity: row.opacity
         }
         onClicked: root.reports.open(key)
 

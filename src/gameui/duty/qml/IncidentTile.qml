@@ -15,7 +15,7 @@ IconTile {
 
     path: services.length > 1 ? "" : icon
     accent: services.length === 1 ? Theme.serviceColor(services[0]) : Theme.attention
-    color: services.length > 1 ? Theme.tile : Theme.wash(accent)
+    fill: services.length > 1 ? Theme.tile : Theme.wash(accent)
 
     Grid {
         anchors.centerIn: parent
