@@ -17,11 +17,15 @@ float squaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     return (from + way * along - point).squaredLength();
 }
 
+Vec2 absolute(Vec2 vector) {
+    return {std::abs(vector.x), std::abs(vector.y)};
+}
+
 /// Whether the segment meets the box that reaches `half` to each side of the origin.
 bool crossesBox(Vec2 from, Vec2 to, Vec2 half) {
     const Vec2 middle = (from + to) / 2;
     const Vec2 reach = (to - from) / 2;
-    const Vec2 extent{std::abs(reach.x), std::abs(reach.y)};
+    const Vec2 extent = absolute(reach);
     return std::abs(middle.x) <= half.x + extent.x && std::abs(middle.y) <= half.y + extent.y &&
            std::abs(middle.x * reach.y - middle.y * reach.x) <= half.x * extent.y + half.y * extent.x;
 }
@@ -29,10 +33,6 @@ bool crossesBox(Vec2 from, Vec2 to, Vec2 half) {
 /// The exact tests round an edge by a few units in the last place; bounds widened by this share of their
 /// magnitude keep every touch that those tests find.
 constexpr float kSlack = 1.f / (1 << 18);
-
-Vec2 absolute(Vec2 vector) {
-    return {std::abs(vector.x), std::abs(vector.y)};
-}
 
 Vec2 minOf(Vec2 a, Vec2 b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y)};
