@@ -73,8 +73,8 @@ Routine ScenarioConversations::loadConversationsList() {
     const double began = Engine::clock().now;
     const int today = LevelData::require().globalStatistics.dutiesDone;
     conversations.resize(isScriptedOnly() ? 0 : kFewestSlots);
-    const std::vector<ConversationSpec> specs =
-        conversationsSpec;  // a copy, as loading a call runs callbacks
+    // A copy, as loading a call runs callbacks.
+    const std::vector<ConversationSpec> specs = conversationsSpec;
     for (const ConversationSpec& spec : specs) {
         if (spec.dutyDay != today || spec.order < 0 || spec.order >= kMostSlots) continue;
         const auto slot = static_cast<std::size_t>(spec.order);
