@@ -1,6 +1,7 @@
 // Each "ours" stands beside the plain way of doing the same job, on one generated city of 100,000 road nodes.
 // Before anything is timed, the answers of both are compared.
 
+#include "bench_main.hpp"
 #include "citymap/map/city_map.hpp"
 #include "citymap/map/map_reader.hpp"
 #include "citymap/map/road_graph.hpp"
@@ -12,7 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -131,15 +131,6 @@ void run() {
 }  // namespace Tovrane::Bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     Tovrane::Log::setLevel(Tovrane::Log::Level::Warning);
-    try {
-        Tovrane::Bench::run();
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "bench: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return Tovrane::Bench::benchMain(argc, argv, "bench", Tovrane::Bench::run);
 }

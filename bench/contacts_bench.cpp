@@ -4,13 +4,13 @@
 //
 //     build/contacts_bench
 
+#include "bench_main.hpp"
 #include "engine/runtime.hpp"
 #include "engine/trigger.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -189,14 +189,5 @@ void run() {
 }  // namespace Tovrane::Bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
-    try {
-        Tovrane::Bench::run();
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "contacts_bench: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return Tovrane::Bench::benchMain(argc, argv, "contacts_bench", Tovrane::Bench::run);
 }
