@@ -235,40 +235,29 @@ class Game:
 
     def text_keys(self):
         """Each key with the table that calls for it."""
-        for vehicle in self.vehicles:
-            for key in (f"management.vehicle.name.{vehicle}", f"management.vehicle.description.{vehicle}"):
-                yield key, "content/tables/vehicleTypes2.xml"
-        for service in self.services:
-            yield f"vehicleType.{service}", "content/tables/vehicleTypes2.xml"
-        for item in self.equipment:
-            for key in (f"management.equipment.name.{item}", f"management.equipment.description.{item}"):
-                yield key, "src/core/model/game_content.cpp"
-        for service in self.equipment_services:
-            yield f"equipmentType.{service}", "src/core/model/game_content.cpp"
-        for building in self.buildings:
-            for key in ("management.infrastructure.name.", "management.infrastructure.description.",
-                        "Management.InfraLabel.InfraType."):
-                yield key + building, "src/core/model/game_content.cpp"
-        for achievement in self.achievements:
-            for key in (f"{achievement}_name", f"{achievement}_desc"):
-                yield key, "src/campaign/achievement_manager.cpp"
-        for incident in self.incidents:
-            for key in (f"{incident}.name", f"{incident}.desc"):
-                yield key, "content/tables/reportTypes7.xml"
-        for tip in range(1, self.tips + 1):
-            for key in (f"tipoftD.totd_{tip}.title", f"tipoftD.totd_{tip}.desc"):
-                yield key, "src/core/services/tip_manager.hpp"
-        for city in self.cities:
-            for key in (f"career.citydesc.{city}", f"career.citydesc.reputation.{city}"):
-                yield key, "content/tables/campaignCities.xml"
-        for chapter in range(1, self.chapters + 1):
-            yield f"chapterDesc_{chapter}", "content/tables/campaignChapters.xml"
-        for way in self.ways:
-            yield f"wayresolved.{way}", "src/campaign/summary_sheet.cpp"
-        for event in self.member_events:
-            yield f"teamMemberEventType.{event}", "src/core/model/statistics.hpp"
-        for state in self.unit_states:
-            yield f"unitstatus.{state}", "src/field/units/behaviour"
+        families = (
+            (self.vehicles, ("management.vehicle.name.{}", "management.vehicle.description.{}"),
+             "content/tables/vehicleTypes2.xml"),
+            (self.services, ("vehicleType.{}",), "content/tables/vehicleTypes2.xml"),
+            (self.equipment, ("management.equipment.name.{}", "management.equipment.description.{}"),
+             "src/core/model/game_content.cpp"),
+            (self.equipment_services, ("equipmentType.{}",), "src/core/model/game_content.cpp"),
+            (self.buildings, ("management.infrastructure.name.{}", "management.infrastructure.description.{}",
+                              "Management.InfraLabel.InfraType.{}"), "src/core/model/game_content.cpp"),
+            (self.achievements, ("{}_name", "{}_desc"), "src/campaign/achievement_manager.cpp"),
+            (self.incidents, ("{}.name", "{}.desc"), "content/tables/reportTypes7.xml"),
+            (range(1, self.tips + 1), ("tipoftD.totd_{}.title", "tipoftD.totd_{}.desc"),
+             "src/core/services/tip_manager.hpp"),
+            (self.cities, ("career.citydesc.{}", "career.citydesc.reputation.{}"), "content/tables/campaignCities.xml"),
+            (range(1, self.chapters + 1), ("chapterDesc_{}",), "content/tables/campaignChapters.xml"),
+            (self.ways, ("wayresolved.{}",), "src/campaign/summary_sheet.cpp"),
+            (self.member_events, ("teamMemberEventType.{}",), "src/core/model/statistics.hpp"),
+            (self.unit_states, ("unitstatus.{}",), "src/field/units/behaviour"),
+        )
+        for names, patterns, origin in families:
+            for name in names:
+                for pattern in patterns:
+                    yield pattern.format(name), origin
         for call, table in self.calls.items():
             for key in (f"call.{call}.title", f"call.{call}.desc"):
                 yield key, table
