@@ -23,13 +23,17 @@ Item {
 
     implicitHeight: Theme.touch
 
+    // Measures in the titles' own style.
+    Label {
+        id: titleStyle
+
+        visible: false
+        kind: Label.Strong
+    }
     FontMetrics {
         id: metrics
 
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
-        font.weight: Font.DemiBold
-        font.hintingPreference: Font.PreferNoHinting
+        font: titleStyle.font
     }
 
     RowLayout {
