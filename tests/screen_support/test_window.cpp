@@ -2,6 +2,9 @@
 
 #include <QAnimationDriver>
 #include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QStyleHints>
 #include <QTest>
 #include <QVariantAnimation>
@@ -402,10 +405,10 @@ void TestWindow::saveFile(const std::string& name) {
     settle();
     EXPECT_TRUE(grab().save(toQt(file.string()))) << file;
 
-    const QSize size = window_->size();
-    const QSize canvas = isLandscape(size) ? QSize(1280, 720) : QSize(375, 667);
-    const double scale =
-        std::min(double(size.width()) / canvas.width(), double(size.height()) / canvas.height());
+    // Canvas units to pixels, as the stage scales them.
+    QQmlExpression theme(qmlContext(window_->rootObject()), window_->rootObject(), "Theme.scale");
+    const double scale = theme.evaluate().toDouble();
+    ASSERT_FALSE(theme.hasError()) << theme.error().toString().toStdString();
     std::vector<std::string> small;
     findSmallTargets(*window_->contentItem(), kFinger * scale - kRounding, small);
     EXPECT_THAT(small, testing::IsEmpty()) << "too small for a finger in " << name;
