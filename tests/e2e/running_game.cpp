@@ -70,10 +70,6 @@ std::string RunningGame::text(const QString& control) const {
     return controls_[control]["text"].toString().toStdString();
 }
 
-QPoint RunningGame::centre(const QString& control) const {
-    return {controls_[control]["x"].toInt(), controls_[control]["y"].toInt()};
-}
-
 std::string RunningGame::log() const {
     return contentsOf(data_ / "Dospelin.log");
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QPoint>
 #include <QProcess>
 
 #include "support/game_test.hpp"
@@ -22,7 +21,6 @@ public:
     /// As of the last look. A disabled control counts as absent.
     bool shows(const QString& control) const { return controls_.contains(control); }
     QStringList controls() const { return controls_.keys(); }
-    QPoint centre(const QString& control) const;
     std::string text(const QString& control) const;
     std::string log() const;
 
@@ -40,6 +38,8 @@ public:
 
     /// Waits for the next report from the screen, or for the program's end.
     void look();
+    /// Clicks the middle of a control as of the last look.
+    void click(const QString& control) { click(controls_[control].toObject()); }
     /// Runs xdotool on the game's X server, and returns what it printed.
     QString xdotool(const QStringList& arguments);
 

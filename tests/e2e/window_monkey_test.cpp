@@ -1,4 +1,5 @@
 #include <fmt/ranges.h>
+#include <QPoint>
 #include <QRegularExpression>
 #include <QSize>
 #include <cstdlib>
@@ -100,8 +101,7 @@ private:
         if (!shownWaysOn.isEmpty() && random_.between(0, 2) == 0) names = shownWaysOn;
         if (names.isEmpty()) return "no control to click";
         const QString name = random_.pick(names);
-        const QPoint at = game_->centre(name);
-        game_->xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+        game_->click(name);
         return "click " + name;
     }
 
