@@ -4,6 +4,7 @@
 #include "campaign/player_profile_manager.hpp"
 #include "campaign/scenario.hpp"
 #include "citymap/client/map_downloader.hpp"
+#include "core/model/save_paths.hpp"
 #include "core/model/xml_record.hpp"
 #include "engine/files.hpp"
 #include "engine/text.hpp"
@@ -25,7 +26,7 @@ using Testing::GameTest;
 class SaveFeed : public World<CityGameTest> {
 public:
     void feed(std::string_view input) override {
-        const auto file = Engine::paths().persistent / "FreeGames/gridtown.xml";
+        const auto file = SavePaths::freeGame("gridtown");
         Files::write(file, std::string(input));
         try {
             GameManager::instance->levelData = LevelData::load(file);
