@@ -12,6 +12,8 @@ import sys
 from pathlib import Path
 from xml.etree import ElementTree
 
+from build_content import REFERENCE_LANGUAGE, read_language, read_texts
+
 # Functions that look a text up by the key in the arguments at these positions. The file, where given, is the only
 # one in which the name means that function; elsewhere a method of that name counts too. A third item is put before
 # the argument to make the key.
@@ -283,10 +285,8 @@ class Game:
 
 
 def text_faults(root, sources, game):
-    english = {}
-    for path in sorted((root / "content" / "languages" / "en-US").glob("*.json")):
-        english |= json.loads(path.read_text("utf-8"))
-    english |= json.loads((root / "content" / "languages" / "names.json").read_text("utf-8"))
+    languages = root / "content" / "languages"
+    english = read_language(languages / REFERENCE_LANGUAGE) | read_texts([languages / "names.json"])
     calls = sorted(path.name for path in (root / "content" / "calls").iterdir() if path.is_dir())
     english |= {f"call.{call}.{part}": "" for call in calls for part in ("title", "desc")}
 
