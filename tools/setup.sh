@@ -9,12 +9,17 @@ install_missing_packages() {
         <(dpkg-query -W -f '${Package} ${db:Status-Status}\n' | sed -n 's/ installed$//p' | sort -u) | xargs)
     [[ -n $missing ]] || return 0
 
+    echo "Installing: $missing"
+    # shellcheck disable=SC2086
+    install_packages $missing
+}
+
+# install_packages PACKAGE...: installs them from Debian, asking for sudo only when not root.
+install_packages() {
     local as_root=()
     ((EUID == 0)) || as_root=(sudo)
-    echo "Installing: $missing"
     "${as_root[@]}" apt-get update -qq
-    # shellcheck disable=SC2086
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
 }
 
 # configure FOLDER [CMAKE OPTION...]: only the first time; later Ninja reruns CMake when it must.
