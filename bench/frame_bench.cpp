@@ -1,19 +1,27 @@
 // Times whole frames, rules and drawing, of a real window that pans over the map: bare, then in a busy duty.
 //
-//     xvfb-run -s "-screen 0 1280x720x24" build/frame_bench [MAP_FILE [PICTURE_OF_THE_DUTY]]
+//     xvfb-run -s "-screen 0 1280x720x24" build/frame_bench [--paced] [MAP_FILE [PICTURE_OF_THE_DUTY]]
 //
-// Without a map file it plays on a generated city.
+// Unpaced, each frame is drawn as soon as the one before it is shown, which measures what the machine can do.
+// With --paced, the game's own driver asks for frames at the game's frame rate, as when it is played, and the
+// frames shown in ten seconds are counted. Without a map file it plays on a generated city.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <iostream>
+#include <string_view>
 
+#include "app/frame_driver.hpp"
 #include "campaign/level_data_generator.hpp"
 #include "citymap/city_data.hpp"
 #include "citymap/map_files.hpp"
@@ -48,6 +56,8 @@ constexpr int kFrames = 300;
 constexpr int kWarmUpFrames = 60;
 constexpr int kUnits = 24;
 constexpr int kIncidents = 12;
+constexpr std::chrono::milliseconds kPacedWarmUp{2000};
+constexpr std::chrono::milliseconds kPacedSpan{10000};
 constexpr Vec2 kSpread{70, 40};  // around the camera, so that all is on screen
 
 void storeCity(const fs::path& mapFile) {
@@ -130,17 +140,34 @@ void drawFrame(GameWindow& window) {
     untilDrawn.exec();
 }
 
-void add(const char* name, GameWindow& window, void (*prepare)()) {
-    benchmark::RegisterBenchmark(name,
-                                 [&window, prepare](benchmark::State& state) {
-                                     prepare();
+/// What the window shows while it is timed, and what makes it so.
+struct Sight {
+    std::string name;
+    void (*prepare)();
+};
+
+void countFootprint(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void runEventsFor(std::chrono::milliseconds span) {
+    QEventLoop loop;
+    QTimer::singleShot(span, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// As fast as the machine can: each frame is drawn before the next is begun.
+void addUnpaced(const Sight& sight, GameWindow& window) {
+    benchmark::RegisterBenchmark(("frame/" + sight.name).c_str(),
+                                 [&window, &sight](benchmark::State& state) {
+                                     sight.prepare();
                                      for (int frame = 0; frame < kWarmUpFrames; ++frame) drawFrame(window);
                                      for ([[maybe_unused]] const auto iteration : state) drawFrame(window);
-                                     rusage usage{};
-                                     getrusage(RUSAGE_SELF, &usage);
                                      state.counters["frames"] =
                                          benchmark::Counter(kFrames, benchmark::Counter::kIsRate);
-                                     state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+                                     countFootprint(state);
                                  })
         ->Iterations(kFrames)
         ->MeasureProcessCPUTime()
@@ -148,7 +175,47 @@ void add(const char* name, GameWindow& window, void (*prepare)()) {
         ->Unit(benchmark::kMillisecond);
 }
 
-void run(const QStringList& arguments) {
+/// As the game runs: its own driver sets the pace, at the frame rate that it asks for. `frames` counts those
+/// that reach the screen, which animations can make more than were asked for; `ticks` counts the game's own
+/// steps. The camera pans by one step for each frame shown.
+void addPaced(const Sight& sight, GameWindow& window) {
+    benchmark::RegisterBenchmark(
+        ("paced/" + sight.name).c_str(),
+        [&window, &sight](benchmark::State& state) {
+            sight.prepare();
+            int shown = 0;
+            const auto pan = QObject::connect(
+                &window, &QQuickWindow::frameSwapped, &window,
+                [&shown] {
+                    const auto angle = static_cast<float>(Engine::clock().now);
+                    CameraWork::instance->moveBy(Vec2{std::cos(angle), std::sin(angle)} * (5 * kFrame));
+                    ++shown;
+                },
+                Qt::QueuedConnection);
+            const FrameDriver driver(window);
+            runEventsFor(kPacedWarmUp);
+            shown = 0;
+            const std::uint64_t firstTick = Engine::clock().frame;
+            QElapsedTimer timed;
+            timed.start();
+            for ([[maybe_unused]] const auto iteration : state) runEventsFor(kPacedSpan);
+            QObject::disconnect(pan);
+            const auto perSecond = [&timed](double count) {
+                return count * 1000 / static_cast<double>(timed.elapsed());
+            };
+            state.counters["frames"] = perSecond(shown);
+            state.counters["ticks"] = perSecond(static_cast<double>(Engine::clock().frame - firstTick));
+            state.counters["asked"] = Engine::clock().targetFrameRate;
+            countFootprint(state);
+        })
+        ->Iterations(1)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void run(QStringList arguments) {
+    const bool paced = arguments.removeAll("--paced") > 0;
     const QTemporaryDir home;
     Engine::LaunchOptions options;
     options.paths = {fs::path(QCoreApplication::applicationDirPath().toStdString()) / "data",
@@ -159,8 +226,14 @@ void run(const QStringList& arguments) {
     openScene(arguments.value(1).toStdString());
     window.show();
 
-    add("frame/bareMap", window, [] {});
-    add("frame/busyDuty", window, startBusyDuty);
+    const std::array sights{Sight{"bareMap", [] {}}, Sight{"busyDuty", startBusyDuty}};
+    for (const Sight& sight : sights) {
+        if (paced) {
+            addPaced(sight, window);
+        } else {
+            addUnpaced(sight, window);
+        }
+    }
     benchmark::RunSpecifiedBenchmarks();
     if (arguments.size() > 2) window.grabWindow().save(arguments[2]);
 }
@@ -170,9 +243,12 @@ void run(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    // Neither the monitor nor Qt's pause between updates may set the pace.
-    qputenv("QSG_NO_VSYNC", "1");
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Unpaced, neither the monitor nor Qt's pause between updates may set the pace. Paced, the game's
+    // settings do.
+    if (std::find(argv, argv + argc, std::string_view("--paced")) == argv + argc) {
+        qputenv("QSG_NO_VSYNC", "1");
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    }
     const QGuiApplication application(argc, argv);
     Tovrane::Log::setLevel(Tovrane::Log::Level::Error);
     try {
