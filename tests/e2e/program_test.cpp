@@ -63,14 +63,21 @@ TEST(Program, RefusesToStartInOneLine) {
 
 TEST(Program, OpensItsWindowAndEndsCleanlyOnASignal) {
     const TemporaryFolder data;
+    const TemporaryFolder scratch;
+    // The X server picks a free display itself: two tests that guess one at the same time could share it.
     const QString script = R"(
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$2/display" & server=$!
+        timeout 120 sh -c 'until [ -s "$0/display" ]; do sleep 0.1; done' "$2" || echo no server
+        export DISPLAY=:$(cat "$2/display")
         "$0" --data-dir "$1" --size 900x500 --seed 1 & game=$!
         timeout 120 xdotool search --sync --onlyvisible --name '^Dospelin$' getwindowgeometry
         timeout 120 sh -c 'until grep -qs "splash film" "$0/Dospelin.log"; do sleep 0.1; done' "$1" || echo stuck
         kill -TERM $game
-        wait $game)";
-    const Outcome outcome =
-        run("xvfb-run", {"-a", "sh", "-c", script, program(), QString::fromStdString(data.path())});
+        wait $game; ended=$?
+        kill $server
+        exit $ended)";
+    const Outcome outcome = run("sh", {"-c", script, program(), QString::fromStdString(data.path()),
+                                       QString::fromStdString(scratch.path())});
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_THAT(outcome.out, testing::MatchesRegex("Window [0-9]+\n +Position[^\n]*\n +Geometry: 900x500\n"));
     EXPECT_THAT(outcome.errors, testing::Not(testing::ContainsRegex("\\[error\\]|qrc:")));
