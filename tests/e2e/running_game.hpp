@@ -21,6 +21,8 @@ public:
     /// As of the last look. A disabled control counts as absent.
     bool shows(const QString& control) const { return controls_.contains(control); }
     QStringList controls() const { return controls_.keys(); }
+    /// Where it is and what it says, as of the last look.
+    QJsonObject control(const QString& name) const { return controls_[name].toObject(); }
     std::string text(const QString& control) const;
     std::string log() const;
 
@@ -39,7 +41,7 @@ public:
     /// Waits for the next report from the screen, or for the program's end.
     void look();
     /// Clicks the middle of a control as of the last look.
-    void click(const QString& control) { click(controls_[control].toObject()); }
+    void click(const QString& name) { click(control(name)); }
     /// Runs xdotool on the game's X server, and returns what it printed.
     QString xdotool(const QStringList& arguments);
 
