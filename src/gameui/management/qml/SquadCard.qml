@@ -77,9 +77,13 @@ Item {
                     look: root.vehicle
                 }
             }
+            // The row gives this the room that the tile and the button leave. Asked for a width, a column
+            // would answer with the width of its labels, that is with the one it was last given, and every
+            // change of the card's width would come back to the row as a new wish and lay it out again.
             Column {
                 visible: !nameField.visible
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
 
                 Label {
                     objectName: "title"
