@@ -9,6 +9,8 @@ Flickable {
 
     default property alias content: column.data
     property alias spacing: column.spacing
+    // For the children: clear of the bar, which would otherwise lie over their right ends.
+    readonly property real rowWidth: column.width
 
     implicitHeight: column.implicitHeight
     contentHeight: column.implicitHeight
@@ -22,7 +24,6 @@ Flickable {
     ColumnLayout {
         id: column
 
-        // Clear of the bar, which would otherwise lie over the ends of the rows.
         width: root.width - (bar.visible ? bar.width : 0)
         spacing: Theme.gap
     }

@@ -24,9 +24,9 @@ ScrollPane {
     GridLayout {
         id: grid
 
-        readonly property real cardWidth: (root.width - (columns - 1) * columnSpacing) / columns
+        readonly property real cardWidth: (root.rowWidth - (columns - 1) * columnSpacing) / columns
 
-        columns: Math.max(1, Math.floor((root.width + columnSpacing) / (Theme.cardWidth + columnSpacing)))
+        columns: Math.max(1, Math.floor((root.rowWidth + columnSpacing) / (Theme.cardWidth + columnSpacing)))
         columnSpacing: Theme.gapLarge
         rowSpacing: Theme.gapLarge
 
