@@ -58,8 +58,9 @@ void MapLines::refresh() {
                 auto known = drawn_.extract(line);
                 Drawn& lineDrawn =
                     drawn.try_emplace(line, known ? std::move(known.mapped()) : Drawn{}).first->second;
-                redraw(*line, lineDrawn);
+                follow(*line, lineDrawn);
                 if (lineDrawn.reach.intersects(view)) {
+                    if (!lineDrawn.laidOut) layOut(*line, lineDrawn);
                     strokes.insert(strokes.end(), lineDrawn.strokes.begin(), lineDrawn.strokes.end());
                 }
             }
@@ -73,7 +74,7 @@ void MapLines::refresh() {
     }
 }
 
-void MapLines::redraw(const RoadScript& line, Drawn& drawn) const {
+void MapLines::follow(const RoadScript& line, Drawn& drawn) const {
     const qsizetype unchanged = unchangedPoints(drawn.points, line.points());
     if (unchanged == std::ssize(line.points()) && unchanged == std::ssize(drawn.points) &&
         line.lineEnding == drawn.ending && line.service == drawn.service &&
@@ -90,12 +91,16 @@ void MapLines::redraw(const RoadScript& line, Drawn& drawn) const {
         drawn.onPlane.append(onPlane(drawn.points[index]));
     }
     drawn.simplifier.forgetFrom(unchanged);
-    drawn.strokes.clear();
-    drawn.reach = {};
-    if (drawn.onPlane.size() < 2) return;
-
     const qreal margin = 2 * routeWidth_;
-    drawn.reach = drawn.onPlane.boundingRect().adjusted(-margin, -margin, margin, margin);
+    drawn.reach = drawn.onPlane.size() < 2
+                      ? QRectF()
+                      : drawn.onPlane.boundingRect().adjusted(-margin, -margin, margin, margin);
+    drawn.laidOut = false;
+}
+
+void MapLines::layOut(const RoadScript& line, Drawn& drawn) const {
+    drawn.laidOut = true;
+    drawn.strokes.clear();
     const QPolygonF points = drawn.simplifier.simplified(drawn.onPlane);
     if (points.size() < 2) return;
 

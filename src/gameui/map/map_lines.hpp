@@ -53,7 +53,7 @@ private:
     /// counts.
     static constexpr qreal kUnnoticed = 0.25;  // canvas units
 
-    /// A line as it was last laid out, and its strokes.
+    /// A line as it was last seen, and its strokes as they were last laid out.
     struct Drawn {
         std::vector<Vec2> points;
         Vec2 ending;
@@ -64,11 +64,14 @@ private:
         QPolygonF onPlane;
         LineSimplifier simplifier{kUnnoticed};
         QRectF reach;  // of its points on the plane, with room for its width
+        bool laidOut = false;
         std::vector<Stroke> strokes;
     };
 
-    /// Lays out `line` again where it has changed since `drawn` was.
-    void redraw(const RoadScript& line, Drawn& drawn) const;
+    /// Takes over what has changed in `line` since `drawn` saw it.
+    void follow(const RoadScript& line, Drawn& drawn) const;
+    /// Makes the strokes of a line in view.
+    void layOut(const RoadScript& line, Drawn& drawn) const;
     QPointF onPlane(Vec2 point) const;
 
     bool roads_ = false;
