@@ -35,7 +35,7 @@ MapLines::MapLines(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &MapLines::lookChanged, this, [this] { lookIsNew_ = true; });
     connect(this, &MapLines::originChanged, this, [this] {
         originIsNew_ = true;
-        update();
+        if (!strokes_.empty()) update();
     });
 }
 
