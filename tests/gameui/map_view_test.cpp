@@ -177,6 +177,18 @@ TEST_P(MapLookTest, ThePictureCoversExactlyTheCitysBoxAtEveryZoom) {
     }
 }
 
+TEST_P(MapLookTest, ARouteStaysOnItsStreetWhenThePausedMapIsDragged) {
+    const auto car = addCar();
+    window.click("mapUnit1");
+    window.doubleClick(pixelOf(crossing(20, 12)));
+    const Vec2 cameraAt = camera().position();
+
+    window.drag(pixelOf(crossing(18, 12)), pixelOf(crossing(18, 12)) - QPoint(150, 80));
+    window.settle();
+    EXPECT_NE(camera().position(), cameraAt);
+    EXPECT_EQ(window.grab().pixelColor(pixelOf(crossing(17, 12))), kPoliceBlue);
+}
+
 TEST_P(MapLookTest, ASearchShowsItsSectorsButNotWhatItHidesAndNothingStaysAfterTheDuty) {
     const auto marker = duty().addReportByID("rep_missingchild");
     Preferences::showTexts = true;

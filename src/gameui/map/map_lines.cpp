@@ -3,6 +3,8 @@
 #include "citymap/map_base.hpp"
 #include "citymap/road_script.hpp"
 
+#include <QSGTransformNode>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -10,44 +12,7 @@
 namespace Tovrane {
 namespace {
 
-constexpr qreal kUnnoticed = 0.25;  // canvas units
 constexpr int kEndMarkerCorners = 10;
-
-qreal squaredDistanceToSegment(QPointF point, QPointF from, QPointF to) {
-    const QPointF along = to - from;
-    const qreal squaredLength = QPointF::dotProduct(along, along);
-    const qreal share = squaredLength > 0
-                            ? std::clamp(QPointF::dotProduct(point - from, along) / squaredLength, 0.0, 1.0)
-                            : 0;
-    const QPointF gap = point - (from + along * share);
-    return QPointF::dotProduct(gap, gap);
-}
-
-/// Drops the points whose absence nobody would see (Douglas-Peucker). A route across the city has many
-/// hundreds, and without a graphics card every triangle counts.
-QPolygonF simplified(const QPolygonF& points) {
-    QPolygonF kept{points.front()};
-    std::vector<qsizetype> ends{points.size() - 1};
-    for (qsizetype start = 0; !ends.empty();) {
-        qsizetype farthest = start;
-        qreal gap = kUnnoticed * kUnnoticed;
-        for (qsizetype index = start + 1; index < ends.back(); ++index) {
-            const qreal squared = squaredDistanceToSegment(points[index], points[start], points[ends.back()]);
-            if (squared > gap) {
-                gap = squared;
-                farthest = index;
-            }
-        }
-        if (farthest != start) {
-            ends.push_back(farthest);
-            continue;
-        }
-        start = ends.back();
-        ends.pop_back();
-        if (points[start] != kept.back()) kept.append(points[start]);
-    }
-    return kept;
-}
 
 QPolygonF ring(QPointF centre, qreal radius) {
     QPolygonF corners;
@@ -58,61 +23,127 @@ QPolygonF ring(QPointF centre, qreal radius) {
     return corners;
 }
 
+/// How many points at the start of `points` are still `seen`.
+qsizetype unchangedPoints(const std::vector<Vec2>& seen, const std::vector<Vec2>& points) {
+    return std::mismatch(seen.begin(), seen.end(), points.begin(), points.end()).first - seen.begin();
+}
+
 }  // namespace
 
 MapLines::MapLines(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &MapLines::lookChanged, this, [this] { lookIsNew_ = true; });
+    connect(this, &MapLines::originChanged, this, [this] {
+        originIsNew_ = true;
+        if (!strokes_.empty()) update();
+    });
 }
 
 void MapLines::refresh() {
     const bool shown = MapBase::instance && MapBase::instance->isActive();
+    const bool lookIsNew = std::exchange(lookIsNew_, false);
+    const bool originIsNew = std::exchange(originIsNew_, false);
     // There are thousands of roads, and they never move.
-    if (!std::exchange(lookIsNew_, false) && roads_ && shown && !strokes_.empty()) return;
+    if (!lookIsNew && !originIsNew && roads_ && shown && !strokes_.empty()) return;
+    if (lookIsNew) drawn_.clear();
 
+    const QRectF view = boundingRect().translated(-origin_);
+    std::unordered_map<const RoadScript*, Drawn> drawn;
     std::vector<Stroke> strokes;
     if (shown) {
         for (const auto& node : {MapBase::instance->PathsNode, MapBase::instance->OtherNode}) {
             for (const Engine::SceneObject* child : node->childObjects()) {
                 const auto* line = dynamic_cast<const RoadScript*>(child);
-                if (line && line->isActive() && (line->kind == RoadScript::Kind::Road) == roads_) {
-                    addStrokes(*line, strokes);
+                if (!line || !line->isActive() || (line->kind == RoadScript::Kind::Road) != roads_) continue;
+                auto known = drawn_.extract(line);
+                Drawn& lineDrawn =
+                    drawn.try_emplace(line, known ? std::move(known.mapped()) : Drawn{}).first->second;
+                follow(*line, lineDrawn);
+                if (lineDrawn.reach.intersects(view)) {
+                    if (!lineDrawn.laidOut) layOut(*line, lineDrawn);
+                    strokes.insert(strokes.end(), lineDrawn.strokes.begin(), lineDrawn.strokes.end());
                 }
             }
         }
     }
+    drawn_ = std::move(drawn);
     if (strokes != strokes_) {
         strokes_ = std::move(strokes);
+        strokesAreNew_ = true;
         update();
     }
 }
 
-void MapLines::addStrokes(const RoadScript& line, std::vector<Stroke>& strokes) const {
-    const auto onScreen = [this](Vec2 point) { return origin_ + QPointF(point.x, -point.y) * unit_; };
-    QPolygonF points;
-    points.reserve(line.size());
-    for (const Vec2 point : line.points()) points.append(onScreen(point));
-
-    const qreal margin = 2 * routeWidth_;
-    if (points.size() < 2 ||
-        !points.boundingRect().adjusted(-margin, -margin, margin, margin).intersects(boundingRect())) {
+void MapLines::follow(const RoadScript& line, Drawn& drawn) const {
+    const qsizetype unchanged = unchangedPoints(drawn.points, line.points());
+    if (unchanged == std::ssize(line.points()) && unchanged == std::ssize(drawn.points) &&
+        line.lineEnding == drawn.ending && line.service == drawn.service &&
+        line.startWidth == drawn.startWidth && line.endWidth == drawn.endWidth) {
         return;
     }
-    points = simplified(points);
+    drawn.points = line.points();
+    drawn.ending = line.lineEnding;
+    drawn.service = line.service;
+    drawn.startWidth = line.startWidth;
+    drawn.endWidth = line.endWidth;
+    drawn.onPlane.resize(unchanged);
+    for (qsizetype index = unchanged; index < std::ssize(drawn.points); ++index) {
+        drawn.onPlane.append(onPlane(drawn.points[index]));
+    }
+    drawn.simplifier.forgetFrom(unchanged);
+    const qreal margin = 2 * routeWidth_;
+    drawn.reach = drawn.onPlane.size() < 2
+                      ? QRectF()
+                      : drawn.onPlane.boundingRect().adjusted(-margin, -margin, margin, margin);
+    drawn.laidOut = false;
+}
+
+void MapLines::layOut(const RoadScript& line, Drawn& drawn) const {
+    drawn.laidOut = true;
+    drawn.strokes.clear();
+    const QPolygonF points = drawn.simplifier.simplified(drawn.onPlane);
     if (points.size() < 2) return;
 
     if (roads_) {
-        strokes.push_back({points, color_, line.startWidth * unit_, line.endWidth * unit_});
+        drawn.strokes.push_back({points, color_, line.startWidth * unit_, line.endWidth * unit_});
         return;
     }
     const QVariant ofService = serviceColors_.value(QString::fromStdString(line.service));
     const QColor color = ofService.isValid() ? ofService.value<QColor>() : color_;
-    strokes.push_back({points, color, routeWidth_, routeWidth_});
-    strokes.push_back({ring(onScreen(line.lineEnding), routeWidth_ * 0.75), color, routeWidth_, routeWidth_});
+    drawn.strokes.push_back({points, color, routeWidth_, routeWidth_});
+    drawn.strokes.push_back(
+        {ring(onPlane(line.lineEnding), routeWidth_ * 0.75), color, routeWidth_, routeWidth_});
+}
+
+QPointF MapLines::onPlane(Vec2 point) const {
+    return QPointF(point.x, -point.y) * unit_;
 }
 
 QSGNode* MapLines::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
-    return updateStrokeNode(old, *this, strokes_);
+    if (strokes_.empty()) {
+        delete old;
+        return nullptr;
+    }
+    auto* plane = old != nullptr ? static_cast<QSGTransformNode*>(old) : new QSGTransformNode;
+    QMatrix4x4 toItem;
+    toItem.translate(static_cast<float>(origin_.x()), static_cast<float>(origin_.y()));
+    if (plane->matrix() != toItem) plane->setMatrix(toItem);
+    if (plane->firstChild() == nullptr) {
+        plane->appendChildNode(updateStrokeNode(nullptr, *this, strokes_));
+    } else if (strokesAreNew_) {
+        updateStrokeNode(plane->firstChild(), *this, strokes_);
+    }
+    strokesAreNew_ = false;
+    return plane;
+}
+
+void MapLines::itemChange(ItemChange change, const ItemChangeData& value) {
+    // The strokes' soft edges are one device pixel wide.
+    if (change == ItemDevicePixelRatioHasChanged) {
+        strokesAreNew_ = true;
+        update();
+    }
+    QQuickItem::itemChange(change, value);
 }
 
 }  // namespace Tovrane

@@ -127,6 +127,15 @@ private:
     QRectF bounds_;
 };
 
+QRectF boundsOf(const std::vector<Stroke>& strokes) {
+    QRectF bounds;
+    for (const Stroke& stroke : strokes) {
+        const qreal reach = std::max(stroke.startWidth, stroke.endWidth) / 2 + 1;  // and the soft edge
+        bounds |= stroke.points.boundingRect().adjusted(-reach, -reach, reach, reach);
+    }
+    return bounds;
+}
+
 }  // namespace
 
 QSGNode* updateStrokeNode(QSGNode* old, const QQuickItem& item, const std::vector<Stroke>& strokes) {
@@ -137,7 +146,7 @@ QSGNode* updateStrokeNode(QSGNode* old, const QQuickItem& item, const std::vecto
     QQuickWindow& window = *item.window();
     if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
         auto* node = old != nullptr ? static_cast<PainterNode*>(old) : new PainterNode(window);
-        node->fill(strokes, item.boundingRect());
+        node->fill(strokes, boundsOf(strokes));
         return node;
     }
     auto* node = old != nullptr ? static_cast<TriangleNode*>(old) : new TriangleNode;

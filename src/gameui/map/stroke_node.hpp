@@ -10,7 +10,7 @@ class QSGNode;
 
 namespace Tovrane {
 
-/// A line of at least two points, in its item's coordinates.
+/// A line of at least two points, in its node's coordinates.
 struct Stroke {
     QPolygonF points;
     QColor color;
