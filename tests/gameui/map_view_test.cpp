@@ -177,7 +177,7 @@ TEST_P(MapLookTest, ThePictureCoversExactlyTheCitysBoxAtEveryZoom) {
     }
 }
 
-TEST_P(MapLookTest, ARouteStaysOnItsStreetWhenThePausedMapIsDragged) {
+TEST_P(MapLookTest, ARouteStaysOnItsStreetWhenThePausedMapIsDraggedOrZoomed) {
     const auto car = addCar();
     window.click("mapUnit1");
     window.doubleClick(pixelOf(crossing(20, 12)));
@@ -187,6 +187,14 @@ TEST_P(MapLookTest, ARouteStaysOnItsStreetWhenThePausedMapIsDragged) {
     window.settle();
     EXPECT_NE(camera().position(), cameraAt);
     EXPECT_EQ(window.grab().pixelColor(pixelOf(crossing(17, 12))), kPoliceBlue);
+
+    for (const int notches : {4, -6}) {
+        const float zoom = camera().Zlevel;
+        window.wheel(pixelOf(crossing(17, 12)), notches);
+        window.settle();
+        EXPECT_NE(camera().Zlevel, zoom);
+        EXPECT_EQ(window.grab().pixelColor(pixelOf(crossing(17, 12))), kPoliceBlue) << notches;
+    }
 }
 
 TEST_P(MapLookTest, ASearchShowsItsSectorsButNotWhatItHidesAndNothingStaysAfterTheDuty) {
