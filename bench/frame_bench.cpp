@@ -130,9 +130,14 @@ void startBusyDuty() {
     }
 }
 
-void drawFrame(GameWindow& window) {
+/// Round and round, so that the camera stays over the city however long it pans.
+void panOneStep() {
     const auto angle = static_cast<float>(Engine::clock().now);
     CameraWork::instance->moveBy(Vec2{std::cos(angle), std::sin(angle)} * (5 * kFrame));
+}
+
+void drawFrame(GameWindow& window) {
+    panOneStep();
     window.advance(kFrame);
     QEventLoop untilDrawn;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &untilDrawn, &QEventLoop::quit);
@@ -179,43 +184,43 @@ void addUnpaced(const Sight& sight, GameWindow& window) {
 /// that reach the screen, which animations can make more than were asked for; `ticks` counts the game's own
 /// steps. The camera pans by one step for each frame shown.
 void addPaced(const Sight& sight, GameWindow& window) {
-    benchmark::RegisterBenchmark(
-        ("paced/" + sight.name).c_str(),
-        [&window, &sight](benchmark::State& state) {
-            sight.prepare();
-            int shown = 0;
-            const auto pan = QObject::connect(
-                &window, &QQuickWindow::frameSwapped, &window,
-                [&shown] {
-                    const auto angle = static_cast<float>(Engine::clock().now);
-                    CameraWork::instance->moveBy(Vec2{std::cos(angle), std::sin(angle)} * (5 * kFrame));
-                    ++shown;
-                },
-                Qt::QueuedConnection);
-            const FrameDriver driver(window);
-            runEventsFor(kPacedWarmUp);
-            shown = 0;
-            const std::uint64_t firstTick = Engine::clock().frame;
-            QElapsedTimer timed;
-            timed.start();
-            for ([[maybe_unused]] const auto iteration : state) runEventsFor(kPacedSpan);
-            QObject::disconnect(pan);
-            const auto perSecond = [&timed](double count) {
-                return count * 1000 / static_cast<double>(timed.elapsed());
-            };
-            state.counters["frames"] = perSecond(shown);
-            state.counters["ticks"] = perSecond(static_cast<double>(Engine::clock().frame - firstTick));
-            state.counters["asked"] = Engine::clock().targetFrameRate;
-            countFootprint(state);
-        })
+    benchmark::RegisterBenchmark(("paced/" + sight.name).c_str(),
+                                 [&window, &sight](benchmark::State& state) {
+                                     sight.prepare();
+                                     int shown = 0;
+                                     const auto pan = QObject::connect(
+                                         &window, &QQuickWindow::frameSwapped, &window,
+                                         [&shown] {
+                                             panOneStep();
+                                             ++shown;
+                                         },
+                                         Qt::QueuedConnection);
+                                     const FrameDriver driver(window);
+                                     runEventsFor(kPacedWarmUp);
+                                     shown = 0;
+                                     const std::uint64_t firstTick = Engine::clock().frame;
+                                     QElapsedTimer timed;
+                                     timed.start();
+                                     for ([[maybe_unused]] const auto iteration : state)
+                                         runEventsFor(kPacedSpan);
+                                     QObject::disconnect(pan);
+                                     const auto perSecond = [&timed](double count) {
+                                         return count * 1000 / static_cast<double>(timed.elapsed());
+                                     };
+                                     state.counters["frames"] = perSecond(shown);
+                                     state.counters["ticks"] =
+                                         perSecond(static_cast<double>(Engine::clock().frame - firstTick));
+                                     state.counters["asked"] = Engine::clock().targetFrameRate;
+                                     countFootprint(state);
+                                 })
         ->Iterations(1)
         ->MeasureProcessCPUTime()
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
 }
 
-void run(QStringList arguments) {
-    const bool paced = arguments.removeAll("--paced") > 0;
+/// `arguments` without the option --paced.
+void run(const QStringList& arguments, bool paced) {
     const QTemporaryDir home;
     Engine::LaunchOptions options;
     options.paths = {fs::path(QCoreApplication::applicationDirPath().toStdString()) / "data",
@@ -245,14 +250,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     // Unpaced, neither the monitor nor Qt's pause between updates may set the pace. Paced, the game's
     // settings do.
-    if (std::find(argv, argv + argc, std::string_view("--paced")) == argv + argc) {
+    const bool paced = std::find(argv, argv + argc, std::string_view("--paced")) != argv + argc;
+    if (!paced) {
         qputenv("QSG_NO_VSYNC", "1");
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     }
     const QGuiApplication application(argc, argv);
     Tovrane::Log::setLevel(Tovrane::Log::Level::Error);
     try {
-        Tovrane::Bench::run(QCoreApplication::arguments());
+        QStringList arguments = QCoreApplication::arguments();
+        arguments.removeAll("--paced");
+        Tovrane::Bench::run(arguments, paced);
     } catch (const std::exception& failure) {
         std::cerr << "frame_bench: " << failure.what() << '\n';
         return EXIT_FAILURE;
