@@ -231,6 +231,23 @@ TEST_F(Menu, ALockedCityIsRefusedAndASaveIsResetOnlyInItsOwnWay) {
     EXPECT_TRUE(says("popup.message.locked_city"));
 }
 
+TEST_F(Menu, AnAbortedDownloadClosesTheCampaignOnlyWhereItShowsSomeOfItsCities) {
+    Preferences::showTotd = true;
+    host(kLockedCity);
+    web->held[fmt::format("http://cdn/1.1mob/{0}/{0}.xml", kLockedCity)] = 0;
+    open();
+    for (const auto& [way, closes] : {std::pair{0, false}, {2, true}}) {
+        window->pressKey(Qt::Key_Escape);
+        press({"menu.campaign", fmt::format("menu.way.{}", way), "city." + kLockedCity + "/start"});
+        ASSERT_TRUE(MapDownloader::instance->isRunning);
+        MapDownloader::instance->downloadingCampaign = true;
+        press({"loader.abort"});
+        EXPECT_FALSE(MapDownloader::instance->isRunning);
+        EXPECT_EQ(window->isShown(QString::fromStdString("city." + kLockedCity)), !closes) << way;
+        EXPECT_EQ(MapDownloader::instance->downloadingCampaign, !closes) << way;
+    }
+}
+
 TEST_F(Menu, TheCarouselTurnsOnAFastSwipeAndOpensOnANewlyUnlockedCity) {
     store(kLockedCity);
     Preferences::lastCityID = kFirstCity;

@@ -286,6 +286,17 @@ void GUIMenuManager::openFreeGameWindow() {
     show(Window::FreeGame);
 }
 
+bool GUIMenuManager::closeUnfinishedCareerWindow() {
+    // The single-city runs are only some of the campaign's cities.
+    const int shown = cityWindow_->cities()->count();
+    if (window_ != Window::Career ||
+        shown == std::ssize(PlayerProfileManager::profile().campaign.levelList)) {
+        return false;
+    }
+    changeStateWindow(Window::Career);
+    return true;
+}
+
 bool GUIMenuManager::isContentLoaded() const {
     if (!ExternalAssetsManager::instance) return true;
     return AssetBundleManager::instance->isLoaded() && !ExternalAssetsManager::instance->IsOnLoad();
