@@ -176,6 +176,8 @@ TEST_F(Menu, ContinueResumesTheLastGameWhateverWasLookedAtMeanwhile) {
     Preferences::lastCityID = "7";
     Engine::prefs().setString("lastCityID", "7");
     open();
+    EXPECT_EQ(window->text("menu.continue"), "Continue");
+    window->savePictures("menu-continue");
     press({"menu.campaign", "menu.way.1", "menu.back", "menu.continue"});
     EXPECT_EQ(Engine::scene().name(), "Game");
     EXPECT_FALSE(LevelData::isCareer);
