@@ -233,6 +233,28 @@ TEST_F(Menu, ALockedCityIsRefusedAndASaveIsResetOnlyInItsOwnWay) {
     EXPECT_TRUE(says("popup.message.locked_city"));
 }
 
+TEST_F(Menu, ALockedCityShowsItsLockOnlyOnceItsPictureIsStored) {
+    const std::string tile = "city." + kLockedCity;
+    const auto property = [&](const std::string& item, const char* name) {
+        return window->item(QString::fromStdString(tile + "/" + item))
+            .property(name)
+            .toString()
+            .toStdString();
+    };
+    for (const bool isStored : {false, true}) {
+        if (isStored) store(kLockedCity);
+        open();
+        press({"menu.campaign", "menu.way.0"});
+        EXPECT_EQ(property("start", "iconPath"), isStored ? "Menu/lock" : "") << isStored;
+        if (!isStored) {
+            EXPECT_EQ(property("picture", "emptyIcon"), "Menu/download");
+        }
+        press({tile});
+        window->settle();
+        window->savePictures(isStored ? "menu-campaign-stored" : "menu-campaign-missing");
+    }
+}
+
 TEST_F(Menu, AnAbortedDownloadClosesTheCampaignOnlyWhereItShowsSomeOfItsCities) {
     Preferences::showTotd = true;
     host(kLockedCity);
