@@ -176,6 +176,8 @@ TEST_F(Menu, ContinueResumesTheLastGameWhateverWasLookedAtMeanwhile) {
     Preferences::lastCityID = "7";
     Engine::prefs().setString("lastCityID", "7");
     open();
+    EXPECT_EQ(window->text("menu.continue"), "Continue");
+    window->savePictures("menu-continue");
     press({"menu.campaign", "menu.way.1", "menu.back", "menu.continue"});
     EXPECT_EQ(Engine::scene().name(), "Game");
     EXPECT_FALSE(LevelData::isCareer);
@@ -229,6 +231,45 @@ TEST_F(Menu, ALockedCityIsRefusedAndASaveIsResetOnlyInItsOwnWay) {
     EXPECT_TRUE(Files::exists(SavePaths::dailyRoutine(kFirstCity)));
     press({"city." + kLockedCity + "/start"});
     EXPECT_TRUE(says("popup.message.locked_city"));
+}
+
+TEST_F(Menu, ALockedCityShowsItsLockOnlyOnceItsPictureIsStored) {
+    const std::string tile = "city." + kLockedCity;
+    const auto property = [&](const std::string& item, const char* name) {
+        return window->item(QString::fromStdString(tile + "/" + item))
+            .property(name)
+            .toString()
+            .toStdString();
+    };
+    for (const bool isStored : {false, true}) {
+        if (isStored) store(kLockedCity);
+        open();
+        press({"menu.campaign", "menu.way.0"});
+        EXPECT_EQ(property("start", "iconPath"), isStored ? "Menu/lock" : "") << isStored;
+        if (!isStored) {
+            EXPECT_EQ(property("picture", "emptyIcon"), "Menu/download");
+        }
+        press({tile});
+        window->settle();
+        window->savePictures(isStored ? "menu-campaign-stored" : "menu-campaign-missing");
+    }
+}
+
+TEST_F(Menu, AnAbortedDownloadClosesTheCampaignOnlyWhereItShowsSomeOfItsCities) {
+    Preferences::showTotd = true;
+    host(kLockedCity);
+    web->held[fmt::format("http://cdn/1.1mob/{0}/{0}.xml", kLockedCity)] = 0;
+    open();
+    for (const auto& [way, closes] : {std::pair{0, false}, {2, true}}) {
+        window->pressKey(Qt::Key_Escape);
+        press({"menu.campaign", fmt::format("menu.way.{}", way), "city." + kLockedCity + "/start"});
+        ASSERT_TRUE(MapDownloader::instance->isRunning);
+        MapDownloader::instance->downloadingCampaign = true;
+        press({"loader.abort"});
+        EXPECT_FALSE(MapDownloader::instance->isRunning);
+        EXPECT_EQ(window->isShown(QString::fromStdString("city." + kLockedCity)), !closes) << way;
+        EXPECT_EQ(MapDownloader::instance->downloadingCampaign, !closes) << way;
+    }
 }
 
 TEST_F(Menu, TheCarouselTurnsOnAFastSwipeAndOpensOnANewlyUnlockedCity) {

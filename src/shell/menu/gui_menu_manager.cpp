@@ -9,7 +9,6 @@
 #include "citymap/texture_loader.hpp"
 #include "core/content/asset_bundle_manager.hpp"
 #include "core/content/external_assets_manager.hpp"
-#include "core/model/game_content.hpp"
 #include "core/model/level_data.hpp"
 #include "core/services/mobile_store.hpp"
 #include "core/services/pop_up_manager.hpp"
@@ -179,9 +178,6 @@ void GUIMenuManager::setUpContinue() {
 void GUIMenuManager::refreshContinue() {
     canContinue_ = Preferences::showTutorial || SavedGames::anyToContinue();
     continueText_ = localized(continued_.isTutorial ? "Menu.button.startTutorial" : "Menu.button.continue");
-    if (continued_.isTutorial || !hasMap(continued_.cityId)) return;
-    if (const auto city = GameContent::getLocalizedName(continued_.cityId))
-        continueText_ += " · " + toQt(*city);
 }
 
 std::shared_ptr<Scenario> GUIMenuManager::campaignEntry(const std::string& cityId) {
@@ -284,6 +280,17 @@ void GUIMenuManager::tickSearchTowns() {
 void GUIMenuManager::openFreeGameWindow() {
     closeAll();
     show(Window::FreeGame);
+}
+
+bool GUIMenuManager::closeUnfinishedCareerWindow() {
+    // The single-city runs are only some of the campaign's cities.
+    const int shown = cityWindow_->cities()->count();
+    if (window_ != Window::Career ||
+        shown == std::ssize(PlayerProfileManager::profile().campaign.levelList)) {
+        return false;
+    }
+    changeStateWindow(Window::Career);
+    return true;
 }
 
 bool GUIMenuManager::isContentLoaded() const {

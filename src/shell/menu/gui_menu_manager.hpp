@@ -69,6 +69,7 @@ public:
     void previewStoredCity(const std::string& id) override;
     void tickSearchTowns() override;
     void openFreeGameWindow() override;
+    bool closeUnfinishedCareerWindow() override;
     bool isContentLoaded() const override;
 
 Q_SIGNALS:

@@ -18,6 +18,8 @@ T.AbstractButton {
     required property bool locked
     required property bool saved
     readonly property bool isCurrent: index === controller.pages.currentPage
+    // A locked city not yet downloaded looks like any other to download: its lock comes with its picture.
+    readonly property bool showsLock: locked && picture !== ""
 
     objectName: "city." + key
     padding: Theme.gap
@@ -36,10 +38,11 @@ T.AbstractButton {
         spacing: Theme.gap
 
         CityPicture {
+            objectName: "picture"
             path: root.picture
-            emptyIcon: root.locked ? "Menu/lock" : "Menu/download"
+            emptyIcon: "Menu/download"
             closeUp: true
-            opacity: root.locked ? 0.6 : 1
+            opacity: root.showsLock ? 0.6 : 1
             Layout.fillWidth: true
             Layout.preferredHeight: root.height * 0.5
         }
@@ -65,10 +68,10 @@ T.AbstractButton {
 
             Button {
                 objectName: "start"
-                kind: root.isCurrent && !root.locked ? Button.Primary : Button.Normal
+                kind: root.isCurrent && !root.showsLock ? Button.Primary : Button.Normal
                 text: root.caption
-                iconPath: root.locked ? "Menu/lock" : ""
-                textColor: root.locked ? Theme.faint : kind === Button.Primary ? Theme.textOnAttention : Theme.text
+                iconPath: root.showsLock ? "Menu/lock" : ""
+                textColor: root.showsLock ? Theme.faint : kind === Button.Primary ? Theme.textOnAttention : Theme.text
                 Layout.fillWidth: true
                 onClicked: root.controller.chooseCity(root.key)
             }
