@@ -112,7 +112,7 @@ void UnitsTab::selectReinforcement(const QString& vehicleID) {
         WendraxManager::Get(plane ? "popUp.reinforcements.firePlane" : "popUp.reinforcementsMobile"), false);
     popup.addListenerToButton(PopUpManager::Button::Cancel,
                               [] { reinforcements().resetSelectedReinforce(); });
-    tabController_.makeWay();
+    tabController_.close();
 
     // Not through the selection event, which would drop the choice again.
     if (const auto unit = std::exchange(GameManager::instance->SelectedPoliceTeam, {})) {
