@@ -17,9 +17,16 @@ using GridTown::crossing;
 TEST_F(DutyScreenTest, SpeedButtonsFollowTheLockAndTheDifficulty) {
     TimeLeft& clock = *hud.clock();
     deploy();
-    EXPECT_EQ(clock.highlighted(), -1);
-    hud.startDuty();
     step();
+    EXPECT_EQ(clock.highlighted(), -1);
+    clock.press(3);
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kDeployment) << "kept, not granted";
+    hud.startDuty();
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kNormal);
+    duty().startCall("89");
+    runGame(10.1f);
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kFast) << "the unanswered call gives the choice back";
+
     clock.press(4);
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kFastest);
     EXPECT_EQ(clock.highlighted(), 4);
