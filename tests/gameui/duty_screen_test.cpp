@@ -252,14 +252,17 @@ TEST_F(DutyScreenWindow, UnitsInAFightOrOutOfServiceAndFoldedListsDraw) {
     team[2]->behaviour.goOff();
     window.click("units.tabs.0");
     EXPECT_FALSE(window.item("units.row.3").isEnabled());
+    EXPECT_EQ(window.item("units.row.3").property("text"), "3") << "a row is named by its number alone";
     window.savePicture("duty-unit-states");
     window.click("incidents.header");
     window.click("incidents.header");
     EXPECT_TRUE(reports.tabController()->hidden() && units.tabController()->hidden());
     window.savePicture("duty-folded");
     window.click("units.tabs.1");
+    EXPECT_EQ(window.item("reinforcements.ve_swatvan").property("text"), "2");
     window.wheel(window.centreOf("reinforcements.ve_polhelibig"), -20);
     EXPECT_TRUE(window.isShown("reinforcements.ve_armyvan"));
+    EXPECT_EQ(window.item("reinforcements.ve_armyvan").property("text"), "13");
     window.savePicture("duty-offer-army");
 
     window.resize(kPortrait);

@@ -93,7 +93,8 @@ void UnitsTab::clearReinforcements() {
 void UnitsTab::refreshOffers() {
     KeyedListModel::Rows rows;
     for (const auto& type : activeReinforcements_) {
-        rows.push_back(UnitPanel::forReinforcement(*type, canBuyReinforcement(*type)));
+        const int no = static_cast<int>(rows.size()) + 1;
+        rows.push_back(UnitPanel::forReinforcement(no, *type, canBuyReinforcement(*type)));
     }
     offers_.setRows(rows);
     shownCash_ = GameManager::instance->levelData->cash;
