@@ -17,9 +17,16 @@ using GridTown::crossing;
 TEST_F(DutyScreenTest, SpeedButtonsFollowTheLockAndTheDifficulty) {
     TimeLeft& clock = *hud.clock();
     deploy();
-    EXPECT_EQ(clock.highlighted(), -1);
-    hud.startDuty();
     step();
+    EXPECT_EQ(clock.highlighted(), -1);
+    clock.press(3);
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kDeployment) << "kept, not granted";
+    hud.startDuty();
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kNormal);
+    duty().startCall("89");
+    runGame(10.1f);
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kFast) << "the unanswered call gives the choice back";
+
     clock.press(4);
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kFastest);
     EXPECT_EQ(clock.highlighted(), 4);
@@ -133,6 +140,9 @@ TEST_F(DutyScreenWindow, ADutyIsRunByMouseOnAWideScreen) {
     EXPECT_FALSE(window.isShown("duty.start"));
     window.click("duty.speed.0");
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kPaused);
+    EXPECT_TRUE(reports.tabController()->hidden() && units.tabController()->hidden()) << "both start closed";
+    window.click("incidents.header");
+    EXPECT_TRUE(reports.tabController()->hidden()) << "an empty list stays closed";
 
     const auto tree = addIncident(waitingJob("Tree"), crossing(2, 30));
     const auto lift = addIncident(waitingJob("Lift"), crossing(30, 2));
@@ -140,11 +150,16 @@ TEST_F(DutyScreenWindow, ADutyIsRunByMouseOnAWideScreen) {
     EXPECT_EQ(window.text("duty.newReport"), "New incidents: 2");
     window.click("duty.newReport");
     EXPECT_EQ(duty().DisplayedReport, tree);
+    window.click("incidents.header");
     window.click("incidents.row.2");
     EXPECT_EQ(duty().DisplayedReport, lift);
     EXPECT_FALSE(window.isShown("duty.newReport"));
+    EXPECT_FALSE(window.isShown("incidents.row.1")) << "the list has made way";
 
+    window.click("units.tabs.0");
     window.click("units.row.3");
+    window.click("incidents.header");
+    EXPECT_FALSE(window.isShown("units.row.3")) << "one list closes the other";
     const QPoint row = window.centreOf("incidents.row.1");
     QTest::mouseClick(window.item("duty").window(), Qt::RightButton, {}, row);
     EXPECT_EQ(duty().policeList[2]->behaviour.targetReport, tree->marker());
@@ -199,8 +214,11 @@ TEST_F(DutyScreenWindow, EveryStateDrawsInBothOrientations) {
     duty().timeLeft -= 150;
     duty().addReputation(27);
     duty().startCall("89");
+    window.click("units.tabs.0");
     window.click("units.row.2");
     window.savePictures("duty-busy");
+    window.click("incidents.header");
+    window.savePicture("duty-incidents");
     duty().hideDisplayed();
     window.click("news.history");
     window.click("units.tabs.1");
@@ -232,15 +250,19 @@ TEST_F(DutyScreenWindow, UnitsInAFightOrOutOfServiceAndFoldedListsDraw) {
     team[0]->behaviour.stateFighting.setActive();
     team[0]->visual.setSyreneRed();
     team[2]->behaviour.goOff();
-    window.settle();
+    window.click("units.tabs.0");
     EXPECT_FALSE(window.item("units.row.3").isEnabled());
+    EXPECT_EQ(window.item("units.row.3").property("text"), "3") << "a row is named by its number alone";
     window.savePicture("duty-unit-states");
     window.click("incidents.header");
-    EXPECT_TRUE(reports.tabController()->hidden());
+    window.click("incidents.header");
+    EXPECT_TRUE(reports.tabController()->hidden() && units.tabController()->hidden());
     window.savePicture("duty-folded");
     window.click("units.tabs.1");
+    EXPECT_EQ(window.item("reinforcements.ve_swatvan").property("text"), "2");
     window.wheel(window.centreOf("reinforcements.ve_polhelibig"), -20);
     EXPECT_TRUE(window.isShown("reinforcements.ve_armyvan"));
+    EXPECT_EQ(window.item("reinforcements.ve_armyvan").property("text"), "13");
     window.savePicture("duty-offer-army");
 
     window.resize(kPortrait);

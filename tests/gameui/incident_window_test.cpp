@@ -224,6 +224,19 @@ TEST_F(IncidentWindowTest, TheOnSiteTabFollowsTheScene) {
     window.savePictures("incident-deserted");
 }
 
+TEST_F(IncidentWindowTest, CallAllComesWithTheDetailsAndNotWithTheScene) {
+    addSuspect("suspect", "");
+    bringOnSite(addCrew("police", 1));
+    open(incident);
+    EXPECT_EQ(controller.frame().tab, IncidentWindowController::OnSite);
+    EXPECT_FALSE(window.isShown("incident.callAll"));
+
+    window.click("incident.tab.0");
+    EXPECT_TRUE(window.isShown("incident.callAll"));
+    window.click("incident.tab.2");
+    EXPECT_TRUE(window.isShown("incident.callAll")) << "once offered, it stays";
+}
+
 TEST_F(IncidentWindowTest, APickedMemberIsSentToTheTappedElementUntilGoingDown) {
     const auto fire = addFire("fire", "work=500;workchange=1");
     const auto door = addTechnicalJob("door", "work=500;icon=door");

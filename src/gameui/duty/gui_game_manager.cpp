@@ -70,8 +70,8 @@ void GUIGameManager::refreshLists() {
 }
 
 void GUIGameManager::resetLists() {
-    reportsTab()->tabController()->reset();
-    unitsTab()->tabController()->reset();
+    reportsTab()->tabController()->close();
+    unitsTab()->tabController()->close();
 }
 
 void GUIGameManager::back() {

@@ -21,7 +21,7 @@ void ReportsTab::open(int key) {
     const Ref<ReportBase> marker = keys_.find(key);
     if (!marker) return;
     marker->showAndFollow();
-    tabController_.makeWay();
+    tabController_.close();
     GameManager::instance->showReportPanel(marker->reportInstance);
 }
 

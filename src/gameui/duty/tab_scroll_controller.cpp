@@ -1,7 +1,5 @@
 #include "gameui/duty/tab_scroll_controller.hpp"
 
-#include "core/services/game_orientation.hpp"
-
 namespace Tovrane {
 
 void TabScrollController::showHide() {
@@ -13,22 +11,18 @@ void TabScrollController::showHide() {
 }
 
 void TabScrollController::show() {
-    if (empty_ && !GameOrientation::isLandscape()) return;
+    if (empty_) return;
     setHidden(false);
-    if (linkedTabScrollPanel) linkedTabScrollPanel->makeWay();
+    if (linkedTabScrollPanel) linkedTabScrollPanel->close();
 }
 
-void TabScrollController::makeWay() {
-    if (!GameOrientation::isLandscape()) setHidden(true);
-}
-
-void TabScrollController::reset() {
-    setHidden(!GameOrientation::isLandscape());
+void TabScrollController::close() {
+    setHidden(true);
 }
 
 void TabScrollController::setEmpty(bool empty) {
     empty_ = empty;
-    if (empty) makeWay();
+    if (empty) close();
 }
 
 void TabScrollController::setHidden(bool hidden) {

@@ -5,9 +5,8 @@
 
 namespace Tovrane {
 
-/// Whether one of the duty screen's two lists is open. A wide screen has room for both beside the map, so
-/// they start open and stay so. Upright, a list is a sheet that covers the map: it starts closed, closes the
-/// other one, and gets out of the way once it has served.
+/// Whether one of the duty screen's two lists is open. In either orientation a list starts closed, opens
+/// only with rows to show, closes the other one, and gets out of the way once it has served.
 class TabScrollController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,10 +17,8 @@ public:
     /// The list's header.
     Q_INVOKABLE void showHide();
     void show();
-    /// Closes the list if it covers the map.
-    void makeWay();
-    /// Back to how a duty begins in the present orientation.
-    void reset();
+    /// Also how a duty begins.
+    void close();
     /// An empty sheet closes and does not open.
     void setEmpty(bool empty);
 

@@ -51,8 +51,8 @@ void TimeLeft::update() {
 
 void TimeLeft::refreshButtons() {
     const GameManager& game = *GameManager::instance;
-    // Before the duty the clock stands, and a speed could not be granted.
-    Buttons now{.locked = game.speedButtonsLocked || !game.dutyMode, .canPause = !game.IsExpertDifficulty()};
+    // Before the duty a choice is only kept, for the first call to return to.
+    Buttons now{.locked = game.speedButtonsLocked, .canPause = !game.IsExpertDifficulty()};
     const auto* const speed = std::ranges::find(kSpeeds, game.timeSpeed);
     if (speed != kSpeeds.end() && (*speed != GameSpeed::kPaused || now.canPause)) {
         now.highlighted = static_cast<int>(speed - kSpeeds.begin());

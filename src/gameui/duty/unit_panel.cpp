@@ -72,7 +72,7 @@ QVariantMap forUnit(int key, const PoliceBase& unit) {
     return row;
 }
 
-QVariantMap forReinforcement(const PoliceVehicleType& type, bool affordable) {
+QVariantMap forReinforcement(int no, const PoliceVehicleType& type, bool affordable) {
     const bool army = type.type == "army";
     const std::string unit = army ? WendraxManager::Get("game.duty.statistics.reputation") : "$";
     std::string hint = describeVehicle(type);
@@ -80,6 +80,7 @@ QVariantMap forReinforcement(const PoliceVehicleType& type, bool affordable) {
 
     QVariantMap row = forVehicle(type);
     row.insert({{"key", toQt(type.id)},
+                {"no", QString::number(no)},
                 {"members", type.teammembersSeats},
                 {"places", type.type == "police" ? type.criminalsSeats : type.placesInjuried},
                 {"cost", toQt(unit + std::to_string(type.upkeep))},

@@ -16,8 +16,8 @@ namespace UnitPanel {
 QString callSign(const PoliceSquad& squad);
 
 QVariantMap forUnit(int key, const PoliceBase& unit);
-/// The row's key is the type's id.
-QVariantMap forReinforcement(const PoliceVehicleType& type, bool affordable);
+/// The row's key is the type's id; `no` is its place in the offer, from 1.
+QVariantMap forReinforcement(int no, const PoliceVehicleType& type, bool affordable);
 
 }  // namespace UnitPanel
 }  // namespace Tovrane

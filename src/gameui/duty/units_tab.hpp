@@ -73,8 +73,8 @@ private:
 
     KeyedListModel units_{"no",     "vehicle",    "service",  "picture",   "members", "places",
                           "status", "statusIcon", "inDanger", "inService", "chosen",  "hint"};
-    KeyedListModel offers_{"vehicle", "service", "picture",    "members",
-                           "places",  "cost",    "affordable", "hint"};
+    KeyedListModel offers_{"no",     "vehicle", "service",    "picture", "members",
+                           "places", "cost",    "affordable", "hint"};
     RowKeys<PoliceBase> keys_;
     TabScrollController tabController_;
     Tab activeTab_ = Units;

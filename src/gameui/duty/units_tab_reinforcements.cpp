@@ -93,7 +93,8 @@ void UnitsTab::clearReinforcements() {
 void UnitsTab::refreshOffers() {
     KeyedListModel::Rows rows;
     for (const auto& type : activeReinforcements_) {
-        rows.push_back(UnitPanel::forReinforcement(*type, canBuyReinforcement(*type)));
+        const int no = static_cast<int>(rows.size()) + 1;
+        rows.push_back(UnitPanel::forReinforcement(no, *type, canBuyReinforcement(*type)));
     }
     offers_.setRows(rows);
     shownCash_ = GameManager::instance->levelData->cash;
@@ -112,7 +113,7 @@ void UnitsTab::selectReinforcement(const QString& vehicleID) {
         WendraxManager::Get(plane ? "popUp.reinforcements.firePlane" : "popUp.reinforcementsMobile"), false);
     popup.addListenerToButton(PopUpManager::Button::Cancel,
                               [] { reinforcements().resetSelectedReinforce(); });
-    tabController_.makeWay();
+    tabController_.close();
 
     // Not through the selection event, which would drop the choice again.
     if (const auto unit = std::exchange(GameManager::instance->SelectedPoliceTeam, {})) {

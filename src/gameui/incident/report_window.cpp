@@ -62,7 +62,8 @@ void ReportWindow::showTab(Tab tab) {
     }
     if (tab == Tab::OnSite && !onSiteDetailsPanel_) makeOnSiteDetailsPanel();
     setAddress();
-    showCallAll();
+    // Call all is offered once the details have been read, or the caller located; not for the scene alone.
+    if (tab == Tab::Details) showCallAll();
 }
 
 void ReportWindow::makeOnSiteDetailsPanel() {

@@ -43,7 +43,9 @@ Item {
             enabled: inService
             iconPath: picture
             accent: Theme.serviceColor(service)
-            text: no + "  " + vehicle
+            // The row is the unit's number; its vehicle is told by the tile and the details.
+            text: no
+            Accessible.name: no + " " + vehicle
             detail: places ? status + " · " + places : status
             detailColor: inDanger ? Theme.danger : Theme.muted
             details: hint
@@ -95,6 +97,7 @@ Item {
 
         delegate: DutyRow {
             required property string key
+            required property string no
             required property string vehicle
             required property string service
             required property string picture
@@ -110,7 +113,8 @@ Item {
             enabled: affordable
             iconPath: picture
             accent: Theme.serviceColor(service)
-            text: vehicle
+            text: no
+            Accessible.name: no + " " + vehicle
             detail: cost + " · " + (affordable ? crew : Tr.text("duty.tooDear"))
             details: hint
             selected: root.units.linkedReinforcementID === key
