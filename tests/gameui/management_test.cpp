@@ -1,4 +1,6 @@
 #include "citymap/city_data.hpp"
+#include "core/services/wendrax_manager.hpp"
+#include "gameui/management/tag_look.hpp"
 #include "gameui/management_fixture.hpp"
 
 namespace Tovrane::Testing {
@@ -212,22 +214,49 @@ TEST_F(Management, DisbandingReturnsEverythingAndNumbersTheRestAnew) {
     EXPECT_EQ(game().unassignedPoliceman.size(), 2);
 }
 
-TEST_F(Management, ValidationMarksEveryFaultyCard) {
+TEST_F(Management, OnlyValidationWritesAFaultOnACardAndMendingTakesItAway) {
+    Preferences::validateTeams = true;
     const auto good = policeSquad("ve_polcar", 1);
     const auto unmanned = policeSquad("ve_polcar", 0);
     const auto mixed = policeSquad("ve_polcar", 1);
     const auto empty = screen().addEmptySquadLabel();
     drag(member<Medic>(), {Kind::Member, mixed, 1});
     EXPECT_EQ(unmanned->warningKey(), "management.squadLabel.no_pol");
-    EXPECT_EQ(mixed->warningKey(), "management.squadLabel.memberType");
-    EXPECT_EQ(empty->warningKey(), "management.squadLabel.emptyTeam");
+    EXPECT_FALSE(unmanned->markedRed() || mixed->markedRed() || empty->markedRed());
+
+    EXPECT_FALSE(screen().validateTeams());
+    EXPECT_EQ(unmanned->warning(), "management.squadLabel.no_pol");
+    EXPECT_EQ(mixed->warning(), "management.squadLabel.memberType");
+    EXPECT_EQ(empty->warning(), "management.squadLabel.emptyTeam");
+    EXPECT_FALSE(good->markedRed());
+
+    // A squad that is still at fault keeps what was written; a mended one loses it, also when it breaks
+    // again.
+    drag(vehicle("ve_polcar"), {Kind::Vehicle, empty});
+    EXPECT_EQ(empty->warning(), "management.squadLabel.emptyTeam");
+    drag(member<Policeman>(), {Kind::Member, unmanned, 0});
+    EXPECT_FALSE(unmanned->markedRed());
+    drag(unmanned->memberIn(0), {});
+    EXPECT_FALSE(unmanned->markedRed());
+    drag(mixed->memberIn(1), {});
+    EXPECT_FALSE(mixed->markedRed());
 
     Preferences::validateTeams = false;
     EXPECT_TRUE(screen().validateTeams());
-    EXPECT_FALSE(empty->markedRed);
-    Preferences::validateTeams = true;
-    EXPECT_FALSE(screen().validateTeams());
-    EXPECT_TRUE(unmanned->markedRed && mixed->markedRed && empty->markedRed && !good->markedRed);
+    EXPECT_EQ(empty->warning(), "management.squadLabel.emptyTeam");
+    EXPECT_FALSE(unmanned->markedRed());
+}
+
+TEST_F(Management, ABuildingOfferShowsTheCatalogueInEnglishAndTranslationsElsewhere) {
+    const DragableTag station{GameContent::instance->getInfastructureTypeById("i_station")};
+    EXPECT_EQ(rowTitle(station), "Police Department");
+    EXPECT_EQ(rowDetail(station), "");
+    EXPECT_EQ(tagLook(station)["tooltip"].toString(), "");
+
+    WendraxManager::setCurrentLocSet("de-DE");
+    EXPECT_EQ(rowTitle(station), "Polizeiwache");
+    EXPECT_THAT(rowDetail(station).toStdString(), HasSubstr("Polizeiteams"));
+    WendraxManager::setCurrentLocSet("en-US");
 }
 
 TEST_F(Management, ABuildingJoinsTheGameOnlyOnceItHasAPlace) {

@@ -21,22 +21,28 @@ TEST_P(ManagementView, ASquadIsBoughtHiredEquippedNamedAndSold) {
     game().recruitablePoliceman.push_back(std::make_shared<Policeman>());
     window.settle();
     window.click("management.newSquad");
-    EXPECT_EQ(window.text("squad.1/subtitle"), "Empty squad");
+    // A squad's faults show only once a deployment has failed for them.
+    EXPECT_EQ(window.text("squad.1/subtitle"), "");
 
+    // Upright, an offer does not turn the pages, so it can be dropped on the stock; what leaves the stock
+    // does.
     openStock(window, Stock::Panel::Vehicles);
     window.click("shop.ve_polcar/action");
-    window.click("shop.ve_polcar/action");
+    window.drag("shop.ve_polcar/tag", "management.stock");
+    window.click("popUp.ok");
     EXPECT_EQ(window.text("stock.ve_polcar/count"), "X2");
     window.drag("stock.ve_polcar/tag", "squad.1/vehicle");
-    EXPECT_EQ(window.text("squad.1/subtitle"), "Needs a crew");
+    EXPECT_EQ(window.text("squad.1/subtitle"), "Patrol Car");
 
     openStock(window, Stock::Panel::Staff);
-    window.drag("shop.0", "squad.1/seat.1");
+    window.drag("shop.0", "management.stock");
     window.savePicture("management-hire");
     window.click("popUp.ok");
+    window.drag("stock.0", "squad.1/seat.1");
     openStock(window, Stock::Panel::Equipment);
-    window.drag("shop.e_pistol/tag", "squad.1/seat.1/item.1");
+    window.drag("shop.e_pistol/tag", "management.stock");
     window.click("popUp.ok");
+    window.drag("stock.e_pistol/tag", "squad.1/seat.1/item.1");
 
     window.doubleClick("squad.1/title");
     window.type("Hawk");
@@ -48,7 +54,7 @@ TEST_P(ManagementView, ASquadIsBoughtHiredEquippedNamedAndSold) {
 
     window.drag("squad.1/vehicle", "management.market");
     window.click("popUp.ok");
-    EXPECT_EQ(window.text("squad.1/subtitle"), "Needs a vehicle");
+    EXPECT_EQ(window.text("squad.1/subtitle"), "");
     window.click("squad.1/remove");
     EXPECT_EQ(game().unassignedVehicle.size(), 1);
     EXPECT_EQ(game().unassignedPoliceman.size(), 1);
@@ -92,6 +98,8 @@ TEST_P(ManagementView, AFilterHidesOneServiceUntilAFaultyCardMustBeSeen) {
     window.click("management.deploy");
     window.click("popUp.ok");
     EXPECT_TRUE(window.item("squad.1").property("markedRed").toBool());
+    EXPECT_EQ(window.text("squad.1/subtitle"), "Needs a crew");
+    EXPECT_FALSE(window.item("squad.2").property("markedRed").toBool());
     window.savePicture("management-invalid");
 }
 
@@ -105,9 +113,17 @@ TEST_P(ManagementView, TheBarAndThePlacementWindowWork) {
 
     const std::size_t buildings = game().infrastructure.size();
     openStock(window, Stock::Panel::Buildings);
+    window.savePicture("management-buildings");
+    window.click("management.viewMap");
+    EXPECT_EQ(window.text("placement.hint"), "Choose infrastructure object and drag where you want");
+    window.savePicture("management-view-map");
+    window.click("placement.return");
+
     window.click("shop.i_hospital/action");
+    EXPECT_THAT(window.text("placement.hint"), testing::StartsWith("Click on the map"));
     window.savePicture("management-placement");
     window.click("placement.auto");
+    EXPECT_FALSE(window.isShown("placement.hint"));
     window.click("placement.return");
     EXPECT_EQ(game().infrastructure.size(), buildings + 1);
 

@@ -35,8 +35,9 @@ protected:
         window->click("shop.ve_polcar/action");
         window->drag("stock.ve_polcar/tag", "squad.3/vehicle");
         openStock(*window, Stock::Panel::Staff);
-        window->drag("shop.0", "squad.3/seat.1");
+        window->drag("shop.0", "management.stock");
         window->click("popUp.ok");
+        window->drag("stock.0", "squad.3/seat.1");
     }
 
     /// A few blocks from the unit, where no panel covers either of them.

@@ -14,6 +14,7 @@ namespace {
 struct BuildingRow {
     const char* id;
     const char* name;
+    const char* description;
     int price;
     const char* homeFor;
 };
@@ -29,10 +30,10 @@ struct EquipmentRow {
 
 // clang-format off
 constexpr auto kBuildings = std::to_array<BuildingRow>({
-    {"i_station",     "Police Department", 500000, "police"},
-    {"i_hospital",    "Hospital",          700000, "medical"},
-    {"i_firestation", "Fire Station",      500000, "fire"},
-    {"i_radar",       "SpeedCamera",       150000, ""},
+    {"i_station",     "Police Department", "", 500000, "police"},
+    {"i_hospital",    "Hospital",          "", 700000, "medical"},
+    {"i_firestation", "Fire Station",      "", 500000, "fire"},
+    {"i_radar",       "SpeedCamera",       "", 150000, ""},
 });
 
 constexpr auto kEquipment = std::to_array<EquipmentRow>({
@@ -114,8 +115,9 @@ void GameContent::InitializeSingleton() {
 }
 
 void GameContent::loadInfrastructure() {
-    for (const auto& [id, typeName, price, homeFor] : kBuildings) {
-        allTypeInfrastructure.Add(id, std::make_shared<InfrastructureType>(id, typeName, price, homeFor));
+    for (const auto& [id, typeName, description, price, homeFor] : kBuildings) {
+        allTypeInfrastructure.Add(
+            id, std::make_shared<InfrastructureType>(id, typeName, description, price, homeFor));
     }
 }
 

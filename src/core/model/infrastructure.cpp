@@ -7,9 +7,20 @@
 #include "core/services/wendrax_manager.hpp"
 
 namespace Tovrane {
+namespace {
 
-InfrastructureType::InfrastructureType(std::string id, std::string typeName, int cost, std::string service)
-    : name(std::move(typeName)), homeFor(std::move(service)) {
+/// English comes from the catalogue itself; a language without a text of its own for it shows that too.
+std::string translated(const std::string& key, const std::string& english) {
+    if (WendraxManager::CurrentLocSet() == "en-US") return english;
+    std::string translation = WendraxManager::Get(key);
+    return translation.empty() ? english : translation;
+}
+
+}  // namespace
+
+InfrastructureType::InfrastructureType(std::string id, std::string typeName, std::string about, int cost,
+                                       std::string service)
+    : name(std::move(typeName)), description(std::move(about)), homeFor(std::move(service)) {
     ofTypeId = std::move(id);
     price = cost;
 }
@@ -21,11 +32,11 @@ void InfrastructureType::buyThisType() {
 }
 
 std::string InfrastructureType::getName() const {
-    return WendraxManager::Get("management.infrastructure.name." + ofTypeId);
+    return translated("management.infrastructure.name." + ofTypeId, name);
 }
 
 std::string InfrastructureType::getTooltip() const {
-    return WendraxManager::Get("management.infrastructure.description." + ofTypeId);
+    return translated("management.infrastructure.description." + ofTypeId, description);
 }
 
 std::string InfrastructureType::getSprite() const {

@@ -15,7 +15,8 @@ class XmlRecord;
 class InfrastructureType : public GameLogicObject, public std::enable_shared_from_this<InfrastructureType> {
 public:
     InfrastructureType() = default;
-    InfrastructureType(std::string id, std::string typeName, int cost, std::string service);
+    InfrastructureType(std::string id, std::string typeName, std::string about, int cost,
+                       std::string service);
 
     /// Adds a building to the city game and has the management screen ask where it is to stand.
     void buyThisType() override;
@@ -26,7 +27,7 @@ public:
 
     void describe(XmlRecord& xml);
 
-    /// As stored in saves; the player sees getName().
+    /// In English. The player sees getName() and getTooltip(), which other languages translate.
     std::string name;
     std::string description;
     /// The service whose units start from it; empty for none.

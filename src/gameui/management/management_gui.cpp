@@ -41,14 +41,13 @@ QVariantMap seatRow(const std::shared_ptr<SquadPanel>& card, std::size_t row) {
 
 KeyedListModel::Row cardRow(const std::shared_ptr<SquadPanel>& card) {
     const PoliceSquad& squad = *card->policeSquad;
-    const std::string warning = card->warningKey();
     QVariantList seats;
     for (std::size_t row = 0; row < card->rows().size(); ++row) seats.append(seatRow(card, row));
     return {{"key", QString::number(reinterpret_cast<quintptr>(card.get()))},
             {"title", toQt(card->title())},
             {"number", squad.squadNo},
-            {"warning", warning.empty() ? QString() : localized(warning)},
-            {"markedRed", card->markedRed && !warning.empty()},
+            {"warning", card->markedRed() ? localized(card->warning()) : QString()},
+            {"markedRed", card->markedRed()},
             {"slot", QVariant::fromValue(Slot{Kind::Vehicle, card})},
             {"vehicle", lookOf(squad.vehicles.empty() ? nullptr : squad.vehicles.front())},
             {"seats", seats}};
@@ -100,6 +99,8 @@ void ManagementGUI::readState() {
     bool differs = assign(shown_, screen().isShown());
     differs |= assign(placementShown_, screen().isPlacementShown());
     differs |= assign(buildingWaits_, screen().hasInfrastructureToBuy());
+    const std::string& hint = screen().placementHint();
+    differs |= assign(placementHint_, hint.empty() ? QString() : localized(hint));
     if (shown_) {
         differs |= assign(title_, toQt(screen().title()));
         differs |= assign(cash_, LevelData::require().cash);
@@ -166,6 +167,10 @@ bool ManagementGUI::beginDrag(const QVariant& tag) {
     return screen().drag.beginDrag(tag.value<DragableTag>());
 }
 
+bool ManagementGUI::isInStock(const QVariant& tag) const {
+    return tag.value<DragableTag>().origin() == DragableTag::Origin::Stock;
+}
+
 bool ManagementGUI::invites(const QVariant& slot) const {
     return screen().drag.invites(slot.value<Slot>());
 }
@@ -197,6 +202,10 @@ void ManagementGUI::removeSquad(const QVariant& slot) {
 void ManagementGUI::renameSquad(const QVariant& slot, const QString& name) {
     if (const auto card = slot.value<Slot>().card) card->renameTeam(name.simplified().toStdString());
     stale_ = true;
+}
+
+void ManagementGUI::viewMap() {
+    operate([] { screen().viewInfo(); });
 }
 
 void ManagementGUI::placeBuildingAnywhere() {

@@ -21,6 +21,7 @@ class ManagementGUI : public QObject, public Singleton<ManagementGUI> {
     Q_PROPERTY(bool answersCalls MEMBER answersCalls_ NOTIFY stateChanged)
     Q_PROPERTY(bool placementShown MEMBER placementShown_ NOTIFY stateChanged)
     Q_PROPERTY(bool buildingWaits MEMBER buildingWaits_ NOTIFY stateChanged)
+    Q_PROPERTY(QString placementHint MEMBER placementHint_ NOTIFY stateChanged)
     Q_PROPERTY(int panel MEMBER panel_ NOTIFY listsChanged)
     Q_PROPERTY(QStringList hiddenServices MEMBER hiddenServices_ NOTIFY listsChanged)
     Q_PROPERTY(int hiddenSquads MEMBER hiddenSquads_ NOTIFY listsChanged)
@@ -46,6 +47,8 @@ public:
     Q_INVOKABLE void filter(const QString& service, bool show);
 
     Q_INVOKABLE bool beginDrag(const QVariant& tag);
+    /// A free vehicle, item or member, not an offer or someone on a card.
+    Q_INVOKABLE bool isInStock(const QVariant& tag) const;
     Q_INVOKABLE bool invites(const QVariant& slot) const;
     /// Anything but a slot stands for empty space.
     Q_INVOKABLE void drop(const QVariant& slot);
@@ -58,6 +61,7 @@ public:
     Q_INVOKABLE void removeSquad(const QVariant& slot);
     Q_INVOKABLE void renameSquad(const QVariant& slot, const QString& name);
 
+    Q_INVOKABLE void viewMap();
     Q_INVOKABLE void placeBuildingAnywhere();
     Q_INVOKABLE void leavePlacement();
 
@@ -85,6 +89,7 @@ private:
     QVariant dragged_;
     QStringList hiddenServices_;
     QString title_;
+    QString placementHint_;
     int hiddenSquads_ = 0;
     int panel_ = 0;
     int cash_ = 0;

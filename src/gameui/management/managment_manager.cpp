@@ -36,10 +36,7 @@ void ManagmentManager::clearScreen() {
 bool ManagmentManager::validateTeams() {
     if (!Preferences::validateTeams) return true;
     bool allValid = true;
-    for (const auto& card : cards_) {
-        card->markedRed = !card->warningKey().empty();
-        allValid &= !card->markedRed;
-    }
+    for (const auto& card : cards_) allValid &= card->markFaults();
     changed.raise();
     return allValid;
 }

@@ -54,7 +54,11 @@ public:
     void putInfrastructureAnywhere();
     /// Returns to the screen. A building that has not been placed is given up, and its price is not refunded.
     void doNotBuyThis();
+    /// Shows the city's buildings on the map, with a hint on what the player may do there.
+    void viewInfo();
     bool isPlacementShown() const { return placementShown_; }
+    /// The text key of the hint over the map; empty for none.
+    const std::string& placementHint() const { return placementHint_; }
 
     Stock stock;
     Market market{*this};
@@ -72,6 +76,7 @@ private:
 
     std::vector<std::shared_ptr<SquadPanel>> cards_;
     std::shared_ptr<InfrastructureInst> infrastructureToBuy_;
+    std::string placementHint_;
     std::string cityName_;
     bool filled_ = false;
     bool placementShown_ = false;

@@ -11,6 +11,7 @@ void ManagmentManager::beginPlacement(const std::shared_ptr<InfrastructureInst>&
     // Held back from the city game until it has a place: a save made meanwhile would put it at latitude 0.
     std::erase(LevelData::require().infrastructure, building);
     infrastructureToBuy_ = building;
+    placementHint_ = "Management.Placement.Hint";
     showPlacement(true);
 }
 
@@ -21,6 +22,7 @@ void ManagmentManager::putInfrastructureAt(Vec2 point) {
     building->position = point;
     building->lon = place.x;
     building->lat = place.y;
+    placementHint_.clear();
     LevelData::require().infrastructure.push_back(building);
     GameManager::instance->createInfrastructureBase(building);
     stock.moveToTop({building});
@@ -36,8 +38,15 @@ void ManagmentManager::putInfrastructureAnywhere() {
 void ManagmentManager::doNotBuyThis() {
     if (!placementShown_) return;
     infrastructureToBuy_.reset();
+    placementHint_.clear();
     Log::info("Buildings owned: {}", LevelData::require().infrastructure.size());
     showPlacement(false);
+}
+
+void ManagmentManager::viewInfo() {
+    if (placementShown_) return;
+    placementHint_ = "Management.Placement.ViewMap";
+    showPlacement(true);
 }
 
 void ManagmentManager::showPlacement(bool shown) {

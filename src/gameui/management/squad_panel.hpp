@@ -22,6 +22,11 @@ public:
 
     /// The text key of what keeps the squad from deploying; empty when nothing does.
     std::string warningKey() const;
+    /// Writes the squad's fault on the card, or wipes the card clean. False when the squad has a fault.
+    bool markFaults();
+    /// What the last validation wrote on the card; it stays until the squad is mended or validated again.
+    const std::string& warning() const { return warning_; }
+    bool markedRed() const { return !warning_.empty(); }
 
     /// One for each seat and for each member beyond the seats. A free seat is null.
     const std::vector<std::shared_ptr<TeamMember>>& rows() const { return rows_; }
@@ -36,14 +41,14 @@ public:
     void unseat(const std::shared_ptr<TeamMember>& member);
 
     const std::shared_ptr<PoliceSquad> policeSquad;
-    /// The squad failed the last validation.
-    bool markedRed = false;
 
 private:
     void addSeats();
+    void forgiveIfMended();
     std::size_t seatCount() const;
 
     std::vector<std::shared_ptr<TeamMember>> rows_;
+    std::string warning_;
 };
 
 }  // namespace Tovrane

@@ -11,7 +11,8 @@ Item {
     property bool showsOnHover: true
 
     function show() {
-        if (!text)
+        // A pointer that rested on a control keeps its hover when the control's screen is closed under it.
+        if (!text || !visible)
             return;
         Tooltips.text = Qt.binding(() => root.text);
         Tooltips.owner = root;

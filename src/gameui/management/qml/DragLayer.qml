@@ -16,7 +16,7 @@ Item {
     // Set by the target that receives the drop.
     property var droppedOn
 
-    signal began
+    signal began(var tag)
 
     function begin(from: Item, tag: var, position: point): bool {
         if (!controller.beginDrag(tag))
@@ -24,7 +24,7 @@ Item {
         handle = from;
         moveTo(position);
         ghost.Drag.start();
-        began();
+        began(tag);
         return true;
     }
 

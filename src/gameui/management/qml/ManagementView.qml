@@ -4,7 +4,7 @@ import Dospelin.Widgets
 import Dospelin.GameUi
 
 // The screen between duties. Sideways the squads lie beside the stock; upright they are two pages, and
-// picking a tag up turns to the squads.
+// picking up a tag of the stock turns to the squads. An offer stays, so that it can be dropped on the stock.
 Rectangle {
     id: root
 
@@ -138,7 +138,10 @@ Rectangle {
 
         anchors.fill: parent
         controller: root.controller
-        onBegan: root.page = 0
+        onBegan: tag => {
+            if (root.controller.isInStock(tag))
+                root.page = 0;
+        }
     }
     EconomyPanel {
         id: economy

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Dospelin.Widgets
 import Dospelin.GameUi
 
-// Lies over the map while a bought building is given its place.
+// Lies over the map while a bought building is given its place, or while the player looks at the buildings.
 Item {
     id: root
 
@@ -28,8 +28,9 @@ Item {
             spacing: Theme.gapLarge
 
             Label {
-                visible: root.controller.buildingWaits
-                text: Tr.text("Management.Placement.Hint")
+                objectName: "placement.hint"
+                visible: text !== ""
+                text: root.controller.placementHint
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
             }

@@ -69,6 +69,13 @@ Panel {
                         onClicked: root.controller.filter(modelData, !on)
                     }
                 }
+                IconButton {
+                    objectName: "management.viewMap"
+                    visible: root.panel === "Buildings"
+                    iconPath: "Ui/Management/map"
+                    tooltip: Tr.text("Management.Button.ViewMap")
+                    onClicked: root.controller.viewMap()
+                }
             }
             Repeater {
                 model: root.controller.owned
