@@ -1,3 +1,5 @@
+#include <QAccessible>
+
 #include "field/units/object_base.hpp"
 #include "gameui/management_fixture.hpp"
 #include "gameui/management_gestures.hpp"
@@ -21,8 +23,13 @@ TEST_P(ManagementView, ASquadIsBoughtHiredEquippedNamedAndSold) {
     game().recruitablePoliceman.push_back(std::make_shared<Policeman>());
     window.settle();
     window.click("management.newSquad");
-    // A squad's faults show only once a deployment has failed for them.
+    // A squad's faults show only once a deployment has failed for them; its empty slot still says what it is
+    // for.
     EXPECT_EQ(window.text("squad.1/subtitle"), "");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window.item("squad.1/vehicle"))
+                  ->text(QAccessible::Name)
+                  .toStdString(),
+              "Drag a vehicle here");
 
     // Upright, an offer does not turn the pages, so it can be dropped on the stock; what leaves the stock
     // does.

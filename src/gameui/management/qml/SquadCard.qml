@@ -57,7 +57,7 @@ Item {
                 objectName: "vehicle"
                 implicitWidth: Theme.tileSize
                 implicitHeight: Theme.tileSize
-                Accessible.name: root.vehicle?.name ?? root.warning
+                Accessible.name: root.vehicle?.name ?? (root.warning || Tr.text("TeamLabel.DropVehicle"))
 
                 DashedSlot {
                     visible: !root.vehicle
