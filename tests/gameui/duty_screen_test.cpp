@@ -197,7 +197,7 @@ TEST_F(DutyScreenWindow, UprightTheListsAreOneSheetThatMakesWay) {
     EXPECT_FALSE(units.checkReinforceHandler()) << "too dear";
     window.click("reinforcements.ve_policevan");
     EXPECT_TRUE(units.checkReinforceHandler());
-    EXPECT_TRUE(units.tabController()->hidden());
+    EXPECT_FALSE(units.tabController()->hidden()) << "open until the place is given";
 }
 
 TEST_F(DutyScreenWindow, EveryStateDrawsInBothOrientations) {

@@ -101,6 +101,17 @@ TEST_F(ReinforcementOffer, CashMustCoverThePriceButTheArmyCostsReputation) {
     EXPECT_EQ(game().statistics.reputation, priceOf("ve_armyvan"));
 }
 
+TEST_F(ReinforcementOffer, TheOfferStaysOpenUntilThePlaceIsGiven) {
+    const TabScrollController& list = *units.tabController();
+    units.changeTabState(UnitsTab::Offers);
+    ASSERT_FALSE(list.hidden());
+    units.selectReinforcement("ve_medvan");
+    EXPECT_FALSE(list.hidden()) << "a change of mind is a tap away";
+    doubleTap(crossing(4, 4));
+    EXPECT_EQ(arrived(), 1);
+    EXPECT_TRUE(list.hidden());
+}
+
 TEST_F(ReinforcementOffer, CancellingOrSelectingAUnitDropsTheChoiceForFree) {
     units.selectReinforcement("ve_medvan");
     PopUpManager::instance->press(PopUpManager::Button::Cancel);

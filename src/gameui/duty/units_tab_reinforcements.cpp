@@ -113,7 +113,6 @@ void UnitsTab::selectReinforcement(const QString& vehicleID) {
         WendraxManager::Get(plane ? "popUp.reinforcements.firePlane" : "popUp.reinforcementsMobile"), false);
     popup.addListenerToButton(PopUpManager::Button::Cancel,
                               [] { reinforcements().resetSelectedReinforce(); });
-    tabController_.close();
 
     // Not through the selection event, which would drop the choice again.
     if (const auto unit = std::exchange(GameManager::instance->SelectedPoliceTeam, {})) {
@@ -149,6 +148,8 @@ Routine UnitsTab::startSpawnReinforcement(Vec2 target, FirstOrder order) {
     const VehicleType type = chosen_;
     resetSelectedReinforce();
     if (!type) co_return;
+    // The list stays open for a change of mind until the place is given.
+    tabController_.close();
     payForReinforcement(*type);
     refreshOffers();
     co_await spawnReinforcement(type, target, order);
