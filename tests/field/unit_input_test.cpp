@@ -18,12 +18,12 @@ TEST_F(UnitInput, ADragPreviewsTheRouteWithoutDisturbingTheTripAndSendsOnRelease
     step(3);
     const Ref<RoadScript> preview = truck->input.previewLine();
     ASSERT_TRUE(preview);
-    EXPECT_LT(distance(preview->lineEnding, crossing(4, 8)), 0.1f);
+    EXPECT_LT(distance(preview->points().back(), crossing(4, 8)), 0.1f);
     EXPECT_EQ(incident->marker()->pinTag.depth, VisualUtils::kFrontDepth);
 
     truck->input.Panned(crossing(4, 9));
     runFor(1);
-    EXPECT_LT(distance(preview->lineEnding, crossing(4, 9)), 0.1f);
+    EXPECT_LT(distance(preview->points().back(), crossing(4, 9)), 0.1f);
     EXPECT_GT(truck->position().x, crossing(4, 4).x + 0.1f);
 
     truck->input.Released(*incident->marker());
@@ -33,6 +33,26 @@ TEST_F(UnitInput, ADragPreviewsTheRouteWithoutDisturbingTheTripAndSendsOnRelease
     EXPECT_FALSE(truck->input.previewLine());
     EXPECT_EQ(incident->marker()->pinTag.depth, 0);
     EXPECT_EQ(truck->behaviour.targetReport, incident->marker());
+}
+
+// The end marker stays beside a unit on the roads, which may have to drive away from the finger first, and
+// marks the finger for one that flies straight there.
+TEST_F(UnitInput, ThePreviewsEndMarkerIsBesideARoadUnitAndUnderTheFingerForAFlyingOne) {
+    const Vec2 finger = crossing(10, 4);
+    const std::tuple<const char*, Vec2, Vec2> cases[]{{"ve_firetruck", crossing(4, 4), finger},
+                                                      {"ve_fireheli", finger, crossing(4, 4)}};
+    for (const auto& [vehicle, marked, other] : cases) {
+        const auto unit = addUnit(vehicle, crossing(4, 4));
+        unit->input.PanStart(finger);
+        step(3);
+        const Ref<RoadScript> preview = unit->input.previewLine();
+        ASSERT_TRUE(preview) << vehicle;
+        ASSERT_GE(preview->size(), 2) << vehicle;
+        EXPECT_LT(distance(preview->points().front(), marked), 0.1f) << vehicle;
+        EXPECT_LT(distance(preview->points().back(), other), 0.1f) << vehicle;
+        EXPECT_EQ(preview->lineEnding, preview->points().front()) << vehicle;
+        unit->input.PanComplete();
+    }
 }
 
 TEST_F(UnitInput, ASupportUnitRefusesEveryGesture) {

@@ -29,13 +29,14 @@ public:
     /// Also for a drag that is cancelled, as when the app goes to the background.
     void PanComplete();
 
-    /// The route from the unit to the finger; point 0 is the finger's end.
+    /// The way from the unit to the finger. Point 0, with the end marker, is the finger for a flying unit and
+    /// the route's first node, beside the unit, for one on the roads.
     const Ref<RoadScript>& previewLine() const { return pathObject_; }
 
 private:
     Routine createPath();
     void startPreview();
-    void showPreview(const std::vector<Vec2>& route);
+    void showPreview(const std::vector<Vec2>& points);
 
     /// Not the follower's, so a preview never cancels the unit's own search.
     Engine::Seeker seeker_;
