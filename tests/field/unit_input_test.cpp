@@ -1,5 +1,6 @@
 #include "citymap/road_script.hpp"
 #include "citymap/view/camera_work.hpp"
+#include "citymap/view/city_imput.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
 #include "field/unit_fixture.hpp"
@@ -65,6 +66,24 @@ TEST_F(UnitInput, ASupportUnitRefusesEveryGesture) {
     EXPECT_EQ(duty().SelectedPoliceTeam, own);
     EXPECT_EQ(stateOf(own), "PATROL");
     EXPECT_EQ(stateOf(support), "PATROL");
+}
+
+TEST_F(UnitInput, WhileAPanelsControlIsSelectedATapOrADragOnAUnitDoesNotBeginButThePanelsCanSelect) {
+    const auto truck = addUnit("ve_firetruck", crossing(4, 4));
+    CityImput::instance->interfaceSelected = true;
+    truck->input.Tapped();
+    truck->input.PanStart(crossing(4, 9));
+    step(3);
+    EXPECT_FALSE(duty().SelectedPoliceTeam);
+    EXPECT_FALSE(truck->input.previewLine());
+    truck->input.select();
+    EXPECT_EQ(duty().SelectedPoliceTeam, truck);
+
+    truck->input.PanComplete();
+    CityImput::instance->interfaceSelected = false;
+    duty().gameEvents.RaiseOnPoliceSelect(nullptr);
+    truck->input.Tapped();
+    EXPECT_EQ(duty().SelectedPoliceTeam, truck);
 }
 
 TEST_F(UnitInput, TwoQuickSelectionsMakeTheCameraFollowUnlessAPopupIsUp) {

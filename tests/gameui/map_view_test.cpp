@@ -140,6 +140,23 @@ TEST_P(MapViewTest, AClickOnAPinOpensItsIncident) {
     EXPECT_EQ(duty().DisplayedReport, party);
 }
 
+// The Tab key moves the keyboard's focus to a panel's control, and a press on the map takes it back.
+TEST_P(MapViewTest, AnIncidentDoesNotOpenWhenThePanelsControlsHaveBeenTabbedToInTheMeantime) {
+    window.showQml("Button { objectName: 'panelButton'; text: 'Go' }");
+    const auto party = addIncident("rep_loud_party", crossing(20, 12));
+    window.settle();
+    window.click("mapIncident");
+    window.pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(window.item("panelButton").hasActiveFocus());
+    window.runFor(0.6f);
+    EXPECT_FALSE(duty().DisplayedReport);
+
+    window.click("mapIncident");
+    EXPECT_FALSE(window.item("panelButton").hasActiveFocus());
+    window.runFor(0.6f);
+    EXPECT_EQ(duty().DisplayedReport, party);
+}
+
 TEST_P(MapViewTest, OneClickPlacesAReinforcementThatWasJustChosenOnAPanel) {
     struct Offer : Reinforcements {
         bool checkReinforceHandler() const override { return chosen; }

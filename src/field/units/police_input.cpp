@@ -1,6 +1,7 @@
 #include "field/units/police_input.hpp"
 
 #include "citymap/city_data.hpp"
+#include "citymap/view/city_imput.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/foundation/prefabs_database.hpp"
 #include "core/model/police_squad.hpp"
@@ -20,6 +21,10 @@ constexpr float kDeadZone = 1.f;
 }  // namespace
 
 void PoliceInput::Tapped() {
+    if (!CityImput::instance->interfaceSelected) select();
+}
+
+void PoliceInput::select() {
     if (BaseObject().interactable) {
         GameManager::instance->gameEvents.RaiseOnPoliceSelect(&BaseObject());
         Log::debug("Police Base Pressed");
@@ -27,7 +32,7 @@ void PoliceInput::Tapped() {
 }
 
 void PoliceInput::PanStart(Vec2 finger) {
-    if (!BaseObject().interactable) return;
+    if (!BaseObject().interactable || CityImput::instance->interfaceSelected) return;
     GameManager::instance->gameEvents.RaiseOnPoliceSelect(&BaseObject());
     Log::debug("pan start");
     finger_ = finger;

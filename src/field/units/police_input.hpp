@@ -13,12 +13,15 @@ class ReportBase;
 class RoadScript;
 
 /// The gestures on a unit, as the map view reports them, in world positions. A drag is `PanStart`, any
-/// number of `Panned`, at most one `Released` and `PanComplete`. A unit that is not interactive refuses all.
+/// number of `Panned`, at most one `Released` and `PanComplete`. A unit that is not interactive refuses all,
+/// and while a panel's control is selected a tap or a drag does not begin.
 class PoliceInput : public BaseComponent<PoliceBase> {
 public:
     using BaseComponent::BaseComponent;
 
     void Tapped();
+    /// What a tap does, for the panels' own controls.
+    void select();
 
     void PanStart(Vec2 finger);
     void Panned(Vec2 finger) { finger_ = finger; }
