@@ -113,7 +113,10 @@ void ReportBase::click() {
 
 Routine ReportBase::openAfterAMoment() {
     co_await Engine::seconds(MAX_DOUBLE_CLICK_TIME);
-    if (!CityImput::instance->pointerOverInterface) GameManager::instance->showReportPanel(reportInstance);
+    const CityImput& input = *CityImput::instance;
+    if (!input.pointerOverInterface && !input.interfaceSelected) {
+        GameManager::instance->showReportPanel(reportInstance);
+    }
 }
 
 void ReportBase::showPanel() {

@@ -126,6 +126,9 @@ void openTheCity(RunningGame& game) {
 
 class StoredGamesTest : public CityGameTest {
 protected:
+    /// A first duty that leaves every squad its crew, so that the program can deploy again at once.
+    static constexpr std::uint64_t kSeedThatKeepsTheCrews = 2;
+
     StoredGamesTest() {
         createServices();
         Preferences::cityID = "gridtown";
@@ -233,7 +236,7 @@ TEST_F(StoredGamesTest, AKillLosesNoMoreThanTheDutyInProgress) {
 TEST_F(StoredGamesTest, TheProgramKilledOnDutyGoesOnFromTheDeployment) {
     constexpr int kLongestDutyMs = 3'000;
     const Way& way = kWays[0];
-    Player(player.path(), way, Preferences::kDefaultCityId, 1, 1).closedDuties();
+    Player(player.path(), way, Preferences::kDefaultCityId, kSeedThatKeepsTheCrews, 1).closedDuties();
     {
         RunningGame game({"--size", "1024x576", "--seed", "1"}, player.path());
         openTheCity(game);
@@ -286,7 +289,7 @@ TEST_F(StoredGamesTest, TheProgramOnAReadOnlyDiskSaysThatItCannotSaveAndPlaysOn)
         player.path() / kWays[0].folder / (std::string(Preferences::kDefaultCityId) + ".xml");
     SmallDisk disk(player.path(), kDiskBytes);
     if (!disk.isMounted()) GTEST_SKIP() << "No disk can be mounted here";
-    Player(player.path(), kWays[0], Preferences::kDefaultCityId, 1, 1).closedDuties();
+    Player(player.path(), kWays[0], Preferences::kDefaultCityId, kSeedThatKeepsTheCrews, 1).closedDuties();
     {
         // The first start fetches what the menu needs.
         RunningGame first({"--size", "1024x576", "--seed", "1"}, player.path());

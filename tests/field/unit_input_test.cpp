@@ -1,5 +1,6 @@
 #include "citymap/road_script.hpp"
 #include "citymap/view/camera_work.hpp"
+#include "citymap/view/city_imput.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
 #include "field/unit_fixture.hpp"
@@ -18,12 +19,12 @@ TEST_F(UnitInput, ADragPreviewsTheRouteWithoutDisturbingTheTripAndSendsOnRelease
     step(3);
     const Ref<RoadScript> preview = truck->input.previewLine();
     ASSERT_TRUE(preview);
-    EXPECT_LT(distance(preview->lineEnding, crossing(4, 8)), 0.1f);
+    EXPECT_LT(distance(preview->points().back(), crossing(4, 8)), 0.1f);
     EXPECT_EQ(incident->marker()->pinTag.depth, VisualUtils::kFrontDepth);
 
     truck->input.Panned(crossing(4, 9));
     runFor(1);
-    EXPECT_LT(distance(preview->lineEnding, crossing(4, 9)), 0.1f);
+    EXPECT_LT(distance(preview->points().back(), crossing(4, 9)), 0.1f);
     EXPECT_GT(truck->position().x, crossing(4, 4).x + 0.1f);
 
     truck->input.Released(*incident->marker());
@@ -33,6 +34,26 @@ TEST_F(UnitInput, ADragPreviewsTheRouteWithoutDisturbingTheTripAndSendsOnRelease
     EXPECT_FALSE(truck->input.previewLine());
     EXPECT_EQ(incident->marker()->pinTag.depth, 0);
     EXPECT_EQ(truck->behaviour.targetReport, incident->marker());
+}
+
+// The end marker stays beside a unit on the roads, which may have to drive away from the finger first, and
+// marks the finger for one that flies straight there.
+TEST_F(UnitInput, ThePreviewsEndMarkerIsBesideARoadUnitAndUnderTheFingerForAFlyingOne) {
+    const Vec2 finger = crossing(10, 4);
+    const std::tuple<const char*, Vec2, Vec2> cases[]{{"ve_firetruck", crossing(4, 4), finger},
+                                                      {"ve_fireheli", finger, crossing(4, 4)}};
+    for (const auto& [vehicle, marked, other] : cases) {
+        const auto unit = addUnit(vehicle, crossing(4, 4));
+        unit->input.PanStart(finger);
+        step(3);
+        const Ref<RoadScript> preview = unit->input.previewLine();
+        ASSERT_TRUE(preview) << vehicle;
+        ASSERT_GE(preview->size(), 2) << vehicle;
+        EXPECT_LT(distance(preview->points().front(), marked), 0.1f) << vehicle;
+        EXPECT_LT(distance(preview->points().back(), other), 0.1f) << vehicle;
+        EXPECT_EQ(preview->lineEnding, preview->points().front()) << vehicle;
+        unit->input.PanComplete();
+    }
 }
 
 TEST_F(UnitInput, ASupportUnitRefusesEveryGesture) {
@@ -45,6 +66,24 @@ TEST_F(UnitInput, ASupportUnitRefusesEveryGesture) {
     EXPECT_EQ(duty().SelectedPoliceTeam, own);
     EXPECT_EQ(stateOf(own), "PATROL");
     EXPECT_EQ(stateOf(support), "PATROL");
+}
+
+TEST_F(UnitInput, WhileAPanelsControlIsSelectedATapOrADragOnAUnitDoesNotBeginButThePanelsCanSelect) {
+    const auto truck = addUnit("ve_firetruck", crossing(4, 4));
+    CityImput::instance->interfaceSelected = true;
+    truck->input.Tapped();
+    truck->input.PanStart(crossing(4, 9));
+    step(3);
+    EXPECT_FALSE(duty().SelectedPoliceTeam);
+    EXPECT_FALSE(truck->input.previewLine());
+    truck->input.select();
+    EXPECT_EQ(duty().SelectedPoliceTeam, truck);
+
+    truck->input.PanComplete();
+    CityImput::instance->interfaceSelected = false;
+    duty().gameEvents.RaiseOnPoliceSelect(nullptr);
+    truck->input.Tapped();
+    EXPECT_EQ(duty().SelectedPoliceTeam, truck);
 }
 
 TEST_F(UnitInput, TwoQuickSelectionsMakeTheCameraFollowUnlessAPopupIsUp) {

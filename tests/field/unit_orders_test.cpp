@@ -90,6 +90,21 @@ TEST_F(UnitOrders, PatrolsRoamAroundTheirPlaceAndTakeWhatTheySee) {
     EXPECT_NEAR(nearTruck->timeLeftToReact, 100 + 3 * 15 - 2.5, 0.1) << "a look at once, then one a second";
 }
 
+// One timer serves every contact in sight. The building was made first, so in each frame its contact counts
+// the timer down before the incident's does, and the incident's brings it to 0.
+TEST_F(UnitOrders, EveryContactInSightCountsDownTheSharedTimerOfTheLooks) {
+    constexpr float kQuarter = 0.25f;
+    const auto truck = addUnit("ve_firetruck", crossing(20, 12));
+    addBuilding("fire", truck->position() + Vec2{0, 3});
+    ReportType plain = endlessJob();
+    plain.visibility = 1;
+    plain.timeToReact = 100;
+    const auto incident = addIncident(plain, truck->position() + Vec2{4, 0});
+    step(5, kQuarter);
+    EXPECT_NEAR(incident->timeLeftToReact, 100 + 3 * 15 - 5 * kQuarter, 0.3)
+        << "a look on entering, then one each half second";
+}
+
 TEST_F(UnitOrders, CallingAllUnitsMovesOnlyTheFreeOnes) {
     const auto free = addUnit("ve_firetruck", crossing(4, 4));
     const auto busy = addUnit("ve_polcar", crossing(4, 4));

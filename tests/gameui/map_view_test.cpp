@@ -9,6 +9,7 @@
 #include "core/duty/screens/reinforcements.hpp"
 #include "core/model/police_squad.hpp"
 #include "core/services/preferences.hpp"
+#include "core/services/preferences_edit.hpp"
 #include "field/units/object_base.hpp"
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "incidents/reports_generator.hpp"
@@ -139,6 +140,23 @@ TEST_P(MapViewTest, AClickOnAPinOpensItsIncident) {
     EXPECT_EQ(duty().DisplayedReport, party);
 }
 
+// The Tab key moves the keyboard's focus to a panel's control, and a press on the map takes it back.
+TEST_P(MapViewTest, AnIncidentDoesNotOpenWhenThePanelsControlsHaveBeenTabbedToInTheMeantime) {
+    window.showQml("Button { objectName: 'panelButton'; text: 'Go' }");
+    const auto party = addIncident("rep_loud_party", crossing(20, 12));
+    window.settle();
+    window.click("mapIncident");
+    window.pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(window.item("panelButton").hasActiveFocus());
+    window.runFor(0.6f);
+    EXPECT_FALSE(duty().DisplayedReport);
+
+    window.click("mapIncident");
+    EXPECT_FALSE(window.item("panelButton").hasActiveFocus());
+    window.runFor(0.6f);
+    EXPECT_EQ(duty().DisplayedReport, party);
+}
+
 TEST_P(MapViewTest, OneClickPlacesAReinforcementThatWasJustChosenOnAPanel) {
     struct Offer : Reinforcements {
         bool checkReinforceHandler() const override { return chosen; }
@@ -174,6 +192,37 @@ TEST_P(MapLookTest, ThePictureCoversExactlyTheCitysBoxAtEveryZoom) {
         EXPECT_EQ(shown.pixelColor(middle + QPoint(3, -3)), Qt::green) << notches;
         EXPECT_EQ(shown.pixelColor(middle + QPoint(-3, -3)), Qt::red) << notches;
         EXPECT_EQ(shown.pixelColor(middle + QPoint(3, 3)), Qt::red) << notches;
+    }
+}
+
+// On the screen they grow as the camera comes closer and shrink as it goes away, yet less than the map does.
+TEST_P(MapLookTest, MarkersKeepTheirSizeInTheWorldFromTheClosestToTheFarthestZoom) {
+    for (const int column : {15, 17}) addIncident("rep_loud_party", crossing(column, 14));
+    addCar();
+    addUnit("ve_medvan", crossing(16, 13));
+    window.settle();
+    const auto widthOnScreen = [&] {
+        const QQuickItem& pin = window.item("mapIncident");
+        return pin.mapRectToScene(pin.boundingRect()).width();
+    };
+    const double atFifty = widthOnScreen();
+    for (const auto& [notches, name, share] :
+         {std::tuple{20, "map-closest", 1.75}, std::tuple{-20, "map-farthest", 0.8125}}) {
+        window.wheel({640, 360}, notches);
+        window.settle();
+        EXPECT_NEAR(widthOnScreen() / atFifty, share, 0.01) << name;
+        window.savePicture(name);
+    }
+    PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::BIG;
+    window.settle();
+    EXPECT_NEAR(widthOnScreen() / atFifty, 0.8125 * 1.8 / 1.4, 0.01) << "the size option still counts";
+    PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::MEDIUM;
+
+    window.resize(kPortrait);
+    for (const auto& [notches, name] : {std::pair{20, "map-closest"}, std::pair{-20, "map-farthest"}}) {
+        window.wheel({375, 667}, notches);
+        window.settle();
+        window.savePicture(name);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "citymap/city_data.hpp"
+#include "citymap/view/city_imput.hpp"
 #include "engine/resources.hpp"
 #include "field/scene/event_criminal.hpp"
 #include "field/scene/fire_job.hpp"
@@ -196,6 +197,24 @@ TEST_F(ReportTest, OneClickOpensAnIncidentAndTwoSendTheSelectedUnit) {
     runFor(0.6f);
     EXPECT_TRUE(cat->isWindowShown());
     EXPECT_TRUE(duty().queuedReportsList.empty());
+}
+
+// What is in the way when the moment is over drops the opening; it does not put it off.
+TEST_F(ReportTest, AClickOpensNothingWhileThePointerIsOnAPanelOrAPanelsControlIsSelected) {
+    const auto cat = addIncident("rep_cat", crossing(20, 20));
+    CityImput& input = *CityImput::instance;
+    for (bool* inTheWay : {&input.pointerOverInterface, &input.interfaceSelected}) {
+        cat->marker()->click();
+        runFor(0.3f);
+        *inTheWay = true;
+        runFor(0.3f);
+        *inTheWay = false;
+        runFor(0.6f);
+        EXPECT_FALSE(cat->isWindowShown());
+    }
+    cat->marker()->click();
+    runFor(0.6f);
+    EXPECT_TRUE(cat->isWindowShown());
 }
 
 class SearchTest : public ReportTest {

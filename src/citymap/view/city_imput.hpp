@@ -27,6 +27,9 @@ public:
 
     /// The mouse rests on a panel, or the last touch was on one.
     bool pointerOverInterface = false;
+    /// A panel's control has the keyboard's focus: a text field that is being typed in, or a control that the
+    /// Tab key has moved to. A press on the map takes the focus back.
+    bool interfaceSelected = false;
 
 protected:
     void InitializeSingleton() override;

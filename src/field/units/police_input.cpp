@@ -1,6 +1,7 @@
 #include "field/units/police_input.hpp"
 
 #include "citymap/city_data.hpp"
+#include "citymap/view/city_imput.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/foundation/prefabs_database.hpp"
 #include "core/model/police_squad.hpp"
@@ -20,6 +21,10 @@ constexpr float kDeadZone = 1.f;
 }  // namespace
 
 void PoliceInput::Tapped() {
+    if (!CityImput::instance->interfaceSelected) select();
+}
+
+void PoliceInput::select() {
     if (BaseObject().interactable) {
         GameManager::instance->gameEvents.RaiseOnPoliceSelect(&BaseObject());
         Log::debug("Police Base Pressed");
@@ -27,7 +32,7 @@ void PoliceInput::Tapped() {
 }
 
 void PoliceInput::PanStart(Vec2 finger) {
-    if (!BaseObject().interactable) return;
+    if (!BaseObject().interactable || CityImput::instance->interfaceSelected) return;
     GameManager::instance->gameEvents.RaiseOnPoliceSelect(&BaseObject());
     Log::debug("pan start");
     finger_ = finger;
@@ -71,20 +76,22 @@ void PoliceInput::startPreview() {
     const Vec2 start = BaseObject().position();
     if (std::abs(finger_.x - start.x) <= kDeadZone && std::abs(finger_.y - start.y) <= kDeadZone) return;
     if (BaseObject().squad->vehicleType().flies()) {
-        showPreview({start, finger_});
+        // Straight to the finger, which takes the end marker.
+        showPreview({finger_, start});
     } else {
+        // In the route's order: the end marker stays on the first node, beside the unit.
         seeker_.startPath(start, finger_, [this](const Engine::Path& route) { showPreview(route.points); });
     }
 }
 
-void PoliceInput::showPreview(const std::vector<Vec2>& route) {
-    int index = static_cast<int>(route.size());
+void PoliceInput::showPreview(const std::vector<Vec2>& points) {
+    const int size = static_cast<int>(points.size());
     if (pathObject_) {
-        pathObject_->setRoadSize(index);
+        pathObject_->setRoadSize(size);
     } else {
-        pathObject_ = CityData::instance->GetNewPathLine(index);
+        pathObject_ = CityData::instance->GetNewPathLine(size);
     }
-    for (const Vec2 point : route) pathObject_->SetPosition(--index, point);
+    for (int index = 0; index < size; ++index) pathObject_->SetPosition(index, points[index]);
 }
 
 }  // namespace Tovrane

@@ -23,8 +23,8 @@ PoliceVision::PoliceVision(PoliceBase& owner)
     sensor_.onStay = [this](Engine::Trigger& other) { keepLookingAt(other); };
 }
 
+// Buildings and search sectors in sight count the timer down too, though only an incident gets the look.
 void PoliceVision::keepLookingAt(Engine::Trigger& other) {
-    if (other.ownerAs<ReportBase>() == nullptr) return;
     timeToDo_ -= GameManager::instance->getGameTimeDelta();
     if (timeToDo_ <= 0.f) {
         timeToDo_ = kTimeBetweenLooks;

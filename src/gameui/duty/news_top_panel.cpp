@@ -32,7 +32,7 @@ void NewsTopPanel::showhide() {
 void NewsTopPanel::clicked(int key) {
     for (const Line& line : lines_) {
         if (line.row["key"] != key) continue;
-        if (line.reporter && line.reporter->isActive()) line.reporter->input.Tapped();
+        if (line.reporter && line.reporter->isActive()) line.reporter->input.select();
         return;
     }
 }

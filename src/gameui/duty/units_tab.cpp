@@ -24,7 +24,7 @@ void UnitsTab::showTab(Tab tab) {
 }
 
 void UnitsTab::clicked(int key) {
-    if (const Ref<PoliceBase> unit = keys_.find(key); unit && unit->isActive()) unit->input.Tapped();
+    if (const Ref<PoliceBase> unit = keys_.find(key); unit && unit->isActive()) unit->input.select();
     refresh();
 }
 

@@ -9,8 +9,8 @@
 #include "widgets/qt_text.hpp"
 
 #include <QMetaMethod>
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Tovrane {
 namespace {
@@ -18,18 +18,15 @@ namespace {
 constexpr qreal kZoomEaseSeconds = 0.05;  // a step is all but done after three times this
 constexpr qreal kSettled = 0.005;
 
-// Markers grow as the camera comes closer, but only so far as they stay readable and out of each other's way.
+// The camera's scale of the markers is in the world; at this size the markers are drawn as designed.
 constexpr qreal kSizeOfPlainMarkers = 50;
-constexpr qreal kLeastMarkerScale = 0.9;
-constexpr qreal kMostMarkerScale = 1.15;
 
 qreal approach(qreal from, qreal to, qreal share) {
     return std::abs(to - from) < kSettled ? to : std::lerp(from, to, share);
 }
 
 qreal wantedMarkerScale(const CameraWork& camera) {
-    const qreal byZoom = camera.unitsScale * kSizeOfPlainMarkers / camera.zoom.orthographicSize();
-    return std::clamp(byZoom, kLeastMarkerScale, kMostMarkerScale) *
+    return camera.unitsScale * kSizeOfPlainMarkers / camera.zoom.orthographicSize() *
            ScaleHelper::scaleValue(PreferencesEdit::instance->scaleMode) /
            ScaleHelper::scaleValue(ScaleHelper::SCALE::MEDIUM);
 }

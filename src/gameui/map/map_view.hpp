@@ -62,6 +62,8 @@ public:
     /// `factor` is the change in the fingers' distance since the last call.
     Q_INVOKABLE void pinch(qreal factor);
     Q_INVOKABLE void setPointerOverMap(bool over);
+    /// Whether a panel's control has the keyboard's focus.
+    Q_INVOKABLE void setInterfaceSelected(bool selected);
 
     // Markers, by their rows' keys. One that has left the map meanwhile does nothing.
     Q_INVOKABLE void pressIncident(const QString& key);

@@ -68,6 +68,10 @@ void MapView::setPointerOverMap(bool over) {
     if (CityImput::instance) CityImput::instance->pointerOverInterface = !over;
 }
 
+void MapView::setInterfaceSelected(bool selected) {
+    if (CityImput::instance) CityImput::instance->interfaceSelected = selected;
+}
+
 void MapView::pressIncident(const QString& key) {
     setPointerOverMap(true);
     with(GameManager::instance->reportList, key, [](ReportBase& report) { report.click(); });

@@ -7,6 +7,10 @@ Item {
     id: root
 
     required property MapView controller
+    // A panel's control has the keyboard's focus. A press on the map takes it back.
+    readonly property bool interfaceSelected: Window.activeFocusItem?.activeFocusOnTab ?? false
+
+    onInterfaceSelectedChanged: controller?.setInterfaceSelected(interfaceSelected)
 
     MapCamera {
         id: mapCamera
@@ -129,6 +133,18 @@ Item {
             y: mapCamera.origin.y
             controller: root.controller
             camera: mapCamera
+        }
+    }
+
+    // Over the map and its markers, so that it sees each press before they do, and lets it go on to them.
+    Item {
+        anchors.fill: parent
+
+        PointHandler {
+            onActiveChanged: {
+                if (active)
+                    root.forceActiveFocus();
+            }
         }
     }
 }
