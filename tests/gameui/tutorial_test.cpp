@@ -71,7 +71,7 @@ protected:
     /// Asks to skip, waits, turns the window both ways, and goes on after all.
     void hesitate(float seconds) {
         window.click("tutorial.skip");
-        EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("popup.button.cancel"));
+        EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("tutorialPanel.no"));
         window.resize(GetParam().transposed());
         window.runFor(seconds);
         window.resize(GetParam());
@@ -142,6 +142,34 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     EXPECT_FALSE(lesson().isRolling() || window.isShown("tutorial"));
     EXPECT_FALSE(Engine::prefs().getSwitch("showTutorial", true));
     EXPECT_TRUE(window.isShown("achievementNotice"));
+}
+
+TEST_P(TutorialTest, SkipKeepsItsPlaceWhenOkIsHiddenAndANoLeavesOkShown) {
+    openGame(/*withTutorial=*/true);
+    reach(START);
+    const QPoint skip = window.centreOf("tutorial.skip");
+    const QPoint ok = window.centreOf("tutorial.ok");
+    EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("tutorialPanel.skip"));
+    confirm({START, INFO_1});
+    reach(INFO_2);
+    ASSERT_FALSE(window.isShown("tutorial.ok"));
+    const QPoint skipNow = window.centreOf("tutorial.skip");
+    EXPECT_EQ(skipNow.x(), skip.x());
+    window.click(QPoint(ok.x(), skipNow.y()));
+    window.settle();
+    EXPECT_EQ(lesson().state, INFO_2);
+
+    window.click("tutorial.skip");
+    reach(SURESKIP);
+    EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("tutorialPanel.no"));
+    EXPECT_EQ(window.centreOf("tutorial.ok").x(), ok.x());
+    window.click("tutorial.skip");
+    reach(INFO_2);
+    EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("tutorialPanel.skip"));
+    EXPECT_TRUE(window.isShown("tutorial.ok"));
+    window.click("tutorial.ok");
+    window.settle();
+    EXPECT_EQ(lesson().state, INFO_2);
 }
 
 TEST_P(TutorialTest, APlayerWhoIgnoresTheTextsIsNotLeftBehindAndCanSkipInACall) {

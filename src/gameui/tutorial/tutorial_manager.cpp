@@ -126,12 +126,12 @@ void TutorialManager::notifyButtonOK() {
 
 void TutorialManager::notifyButtonSKIP() {
     if (!isRolling()) return;
+    // The question shows OK, and a "no" leaves it: in a phase that waits for something else, it does nothing.
+    okShown_ = true;
     if (state != TUTORIAL_PHASE::SURESKIP) {
         prevstate_ = state;
-        okShownBefore_ = std::exchange(okShown_, true);
         return setState(TUTORIAL_PHASE::SURESKIP);
     }
-    okShown_ = okShownBefore_;
     setState(prevstate_);
     for (const TUTORIALACTION action : std::exchange(missed_, {}))
         Log::guarded([&] { notifyAction(action); });

@@ -71,7 +71,6 @@ private:
 
     /// Where a "no" to the skip question returns to.
     TUTORIAL_PHASE prevstate_ = TUTORIAL_PHASE::OFF;
-    bool okShownBefore_ = false;
     /// What happened while that question stood.
     std::vector<TUTORIALACTION> missed_;
 };

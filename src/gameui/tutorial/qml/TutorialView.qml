@@ -68,16 +68,25 @@ Item {
                 Button {
                     objectName: "tutorial.skip"
                     kind: root.asksToSkip ? Button.Normal : Button.Flat
-                    text: Tr.text(root.asksToSkip ? "popup.button.cancel" : "credits.skip")
+                    text: Tr.text(root.asksToSkip ? "tutorialPanel.no" : "tutorialPanel.skip")
                     onClicked: root.controller.notifyButtonSKIP()
                 }
-                Button {
-                    objectName: "tutorial.ok"
-                    visible: root.controller.okShown
-                    kind: Button.Primary
-                    text: Tr.text("tutorialPanel.ok")
-                    horizontalPadding: Theme.marginLarge
-                    onClicked: root.controller.notifyButtonOK()
+                // Holds OK's place while it is hidden: a player who keeps pressing OK must never meet Skip there.
+                Item {
+                    implicitWidth: ok.implicitWidth
+                    implicitHeight: ok.implicitHeight
+
+                    Button {
+                        id: ok
+
+                        objectName: "tutorial.ok"
+                        anchors.fill: parent
+                        visible: root.controller.okShown
+                        kind: Button.Primary
+                        text: Tr.text("tutorialPanel.ok")
+                        horizontalPadding: Theme.marginLarge
+                        onClicked: root.controller.notifyButtonOK()
+                    }
                 }
             }
         }
