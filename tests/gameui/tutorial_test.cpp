@@ -1,5 +1,6 @@
 #include "citymap/view/camera_work.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "field/scene/event_scene.hpp"
 #include "field/units/police_base.hpp"
 #include "gameui/management_fixture.hpp"
 #include "incidents/calls/conversation.hpp"
@@ -112,9 +113,18 @@ INSTANTIATE_TEST_SUITE_P(In, TutorialTest, testing::Values(kLandscape, kPortrait
 TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     playUntilTheIncident();
     window.click("duty.newReport");
-    EXPECT_FALSE(window.isShown("incident.ignore"));
-    window.click("incident.wait");
+    window.settle();
+    EXPECT_FALSE(window.isShown("tutorial"));
+    EXPECT_TRUE(window.isShown("incident.ignore"));
+    EXPECT_FALSE(window.isShown("tutorial.waitPointer"));
+    // Opened again while it is open, the window shows what the lesson wants pressed in it.
+    duty().showReportPanel(marker().reportInstance);
     reach(SENDUNIT_MOBILE);
+    EXPECT_FALSE(window.isShown("incident.ignore"));
+    EXPECT_TRUE(window.isShown("tutorial.waitPointer"));
+    window.click("incident.wait");
+    window.settle();
+    EXPECT_FALSE(window.isShown("tutorial.waitPointer"));
     duty().policeList.at(unitOf("fire"))->GoToReport(marker());
     reach(SENTWRONG);
     select(0);
@@ -132,11 +142,13 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
     for (const char* answer : {"answer_where", "answer_how", "answer_keep"}) clickWhenShown(answer);
     clickWhenShown("incident.wait");
-    // A patrol that saw the place may have got there by itself, and then there is nothing to decide.
-    if (duty().reportList.back()->getTeamsOnSite().empty()) {
-        reach(DECISION);
-        duty().policeList.at(0)->GoToReport(*duty().reportList.back());
-    }
+    reach(DECISION);
+    // A unit that is merely there decides nothing.
+    ReportBase& call = *duty().reportList.back();
+    call.reportInstance->eventScene->addSquad(duty().policeList.at(unitOf("medical"))->squad);
+    window.runFor(1);
+    EXPECT_EQ(lesson().state, DECISION);
+    duty().policeList.at(0)->GoToReport(call);
     confirm({CARRYON});
 
     EXPECT_FALSE(lesson().isRolling() || window.isShown("tutorial"));

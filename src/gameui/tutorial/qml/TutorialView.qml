@@ -20,7 +20,7 @@ Item {
             "SELECT_MOBILE": ["units.row.1", "mapUnit1"],
             "DEPLOY_MOBILE": ["duty.start"],
             "WAIT": ["duty.clock"],
-            "REPORT": ["incident.wait", "duty.newReport"],
+            "REPORT": ["duty.newReport"],
             "SENDUNIT_MOBILE": ["mapIncident"],
             "SENTWRONG": ["mapIncident"],
             "CALL": ["duty.answer"],
@@ -30,6 +30,10 @@ Item {
 
     TutorialPointer {
         targets: root.pointsAt[root.controller.phase] ?? []
+    }
+    TutorialPointer {
+        objectName: "tutorial.waitPointer"
+        targets: root.controller.waitHighlighted ? ["incident.wait"] : []
     }
 
     Panel {
