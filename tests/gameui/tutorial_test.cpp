@@ -1,5 +1,6 @@
 #include "citymap/view/camera_work.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "field/scene/event_scene.hpp"
 #include "field/units/police_base.hpp"
 #include "gameui/management_fixture.hpp"
 #include "incidents/calls/conversation.hpp"
@@ -71,7 +72,7 @@ protected:
     /// Asks to skip, waits, turns the window both ways, and goes on after all.
     void hesitate(float seconds) {
         window.click("tutorial.skip");
-        EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("popup.button.cancel"));
+        EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("tutorialPanel.no"));
         window.resize(GetParam().transposed());
         window.runFor(seconds);
         window.resize(GetParam());
@@ -112,9 +113,18 @@ INSTANTIATE_TEST_SUITE_P(In, TutorialTest, testing::Values(kLandscape, kPortrait
 TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     playUntilTheIncident();
     window.click("duty.newReport");
-    EXPECT_FALSE(window.isShown("incident.ignore"));
-    window.click("incident.wait");
+    window.settle();
+    EXPECT_FALSE(window.isShown("tutorial"));
+    EXPECT_TRUE(window.isShown("incident.ignore"));
+    EXPECT_FALSE(window.isShown("tutorial.waitPointer"));
+    // Opened again while it is open, the window shows what the lesson wants pressed in it.
+    duty().showReportPanel(marker().reportInstance);
     reach(SENDUNIT_MOBILE);
+    EXPECT_FALSE(window.isShown("incident.ignore"));
+    EXPECT_TRUE(window.isShown("tutorial.waitPointer"));
+    window.click("incident.wait");
+    window.settle();
+    EXPECT_FALSE(window.isShown("tutorial.waitPointer"));
     duty().policeList.at(unitOf("fire"))->GoToReport(marker());
     reach(SENTWRONG);
     select(0);
@@ -132,16 +142,46 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
     for (const char* answer : {"answer_where", "answer_how", "answer_keep"}) clickWhenShown(answer);
     clickWhenShown("incident.wait");
-    // A patrol that saw the place may have got there by itself, and then there is nothing to decide.
-    if (duty().reportList.back()->getTeamsOnSite().empty()) {
-        reach(DECISION);
-        duty().policeList.at(0)->GoToReport(*duty().reportList.back());
-    }
+    reach(DECISION);
+    // A unit that is merely there decides nothing.
+    ReportBase& call = *duty().reportList.back();
+    call.reportInstance->eventScene->addSquad(duty().policeList.at(unitOf("medical"))->squad);
+    window.runFor(1);
+    EXPECT_EQ(lesson().state, DECISION);
+    duty().policeList.at(0)->GoToReport(call);
     confirm({CARRYON});
 
     EXPECT_FALSE(lesson().isRolling() || window.isShown("tutorial"));
     EXPECT_FALSE(Engine::prefs().getSwitch("showTutorial", true));
     EXPECT_TRUE(window.isShown("achievementNotice"));
+}
+
+TEST_P(TutorialTest, SkipKeepsItsPlaceWhenOkIsHiddenAndANoLeavesOkShown) {
+    openGame(/*withTutorial=*/true);
+    reach(START);
+    const QPoint skip = window.centreOf("tutorial.skip");
+    const QPoint ok = window.centreOf("tutorial.ok");
+    EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("tutorialPanel.skip"));
+    confirm({START, INFO_1});
+    reach(INFO_2);
+    ASSERT_FALSE(window.isShown("tutorial.ok"));
+    const QPoint skipNow = window.centreOf("tutorial.skip");
+    EXPECT_EQ(skipNow.x(), skip.x());
+    window.click(QPoint(ok.x(), skipNow.y()));
+    window.settle();
+    EXPECT_EQ(lesson().state, INFO_2);
+
+    window.click("tutorial.skip");
+    reach(SURESKIP);
+    EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("tutorialPanel.no"));
+    EXPECT_EQ(window.centreOf("tutorial.ok").x(), ok.x());
+    window.click("tutorial.skip");
+    reach(INFO_2);
+    EXPECT_EQ(window.text("tutorial.skip"), WendraxManager::Get("tutorialPanel.skip"));
+    EXPECT_TRUE(window.isShown("tutorial.ok"));
+    window.click("tutorial.ok");
+    window.settle();
+    EXPECT_EQ(lesson().state, INFO_2);
 }
 
 TEST_P(TutorialTest, APlayerWhoIgnoresTheTextsIsNotLeftBehindAndCanSkipInACall) {

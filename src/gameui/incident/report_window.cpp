@@ -86,7 +86,8 @@ void ReportWindow::makeTalkDetailsPanel() {
 
 ReportWindow::Buttons ReportWindow::buttons() const {
     Buttons offered = buttons_;
-    offered.ignore = report().ignorable;
+    offered.ignore = offered.ignore && report().ignorable;
+    if (decisionsHidden_) offered.ignore = offered.wait = offered.callAll = false;
     return offered;
 }
 

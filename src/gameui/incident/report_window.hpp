@@ -51,6 +51,9 @@ public:
     void setAddress() override;
     void showCallAll() override { buttons_.callAll = true; }
     void showWait() override { buttons_.wait = true; }
+    void hideIgnore() { buttons_.ignore = false; }
+    /// For good: no later offer brings Ignore, Wait or Call All back.
+    void hideDecisions() { decisionsHidden_ = true; }
     void offerClose() override;
 
     bool canShow(Tab tab) const;
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<OnSiteDetailsPanel> onSiteDetailsPanel_;
     Ref<TalkDetailsPanel> talkDetailsPanel_;
     bool isMinimized_ = false;
+    bool decisionsHidden_ = false;
     bool blinkDue_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/preference_store.hpp"
 #include "field/scene/event_scene.hpp"
 #include "field/units/police_base.hpp"
+#include "gameui/incident/incident_window_controller.hpp"
 #include "incidents/calls/conversation.hpp"
 #include "incidents/calls/scenario_conversations.hpp"
 #include "incidents/events/scenario_event_behaviour.hpp"
@@ -99,6 +100,7 @@ void TutorialManager::setState(TUTORIAL_PHASE phase) {
 void TutorialManager::begin(TUTORIAL_PHASE phase) {
     tutorialCorutine_.stop();
     missed_.clear();
+    highlightedWindow_ = {};
     panelShown_ = okShown_ = true;
     setState(phase);
 }
@@ -126,12 +128,12 @@ void TutorialManager::notifyButtonOK() {
 
 void TutorialManager::notifyButtonSKIP() {
     if (!isRolling()) return;
+    // The question shows OK, and a "no" leaves it: in a phase that waits for something else, it does nothing.
+    okShown_ = true;
     if (state != TUTORIAL_PHASE::SURESKIP) {
         prevstate_ = state;
-        okShownBefore_ = std::exchange(okShown_, true);
         return setState(TUTORIAL_PHASE::SURESKIP);
     }
-    okShown_ = okShownBefore_;
     setState(prevstate_);
     for (const TUTORIALACTION action : std::exchange(missed_, {}))
         Log::guarded([&] { notifyAction(action); });
@@ -179,6 +181,23 @@ void TutorialManager::scheduleIncident() {
     newCorutine(tutorialReport());
 }
 
+// The lesson hears of an opening before the window opens, so a window that is open already is being opened a
+// second time: now it is shown what to press there.
+void TutorialManager::pointToWait() {
+    const Ref<ReportWindow> window = IncidentWindowController::instance->openWindow();
+    if (!window) return;
+    if (!window->buttons().wait) return window->hideDecisions();
+    window->hideIgnore();
+    highlightedWindow_ = window;
+}
+
+void TutorialManager::followHighlightedWait() {
+    const bool shown = isRolling() && highlightedWindow_ &&
+                       highlightedWindow_.get() == IncidentWindowController::instance->openWindow().get() &&
+                       highlightedWindow_->buttons().wait;
+    if (std::exchange(waitHighlighted_, shown) != shown) Q_EMIT changed();
+}
+
 void TutorialManager::scheduleCall() {
     newCorutine(newcall());
 }
@@ -206,8 +225,7 @@ Routine TutorialManager::tutorialObjects() {
 Routine TutorialManager::tutorialReport() {
     co_await Engine::seconds(kIncidentDelay);
     notifyAction(TUTORIALACTION::NEWREPORT);
-    // Ignoring does nothing this early in the lesson, so it is not offered.
-    if (const auto report = duty().addReportByID(kLessonIncident)) report->ignorable = false;
+    duty().addReportByID(kLessonIncident);
     Log::warning("Tutorial report added");
 }
 

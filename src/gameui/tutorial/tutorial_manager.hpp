@@ -6,8 +6,11 @@
 
 #include "core/duty/screens/tutorial.hpp"
 #include "core/foundation/singleton.hpp"
+#include "engine/ref.hpp"
 
 namespace Tovrane {
+
+class ReportWindow;
 
 /// Guides the player through a first duty and, separately, through a first sector search. Both lessons are
 /// one state machine, moved on by the actions that the rules report.
@@ -18,6 +21,8 @@ class TutorialManager : public QObject, public Singleton<TutorialManager>, publi
     Q_PROPERTY(bool panelShown MEMBER panelShown_ NOTIFY changed)
     Q_PROPERTY(bool okShown MEMBER okShown_ NOTIFY changed)
     Q_PROPERTY(QString phase READ phaseName NOTIFY changed)
+    /// The open incident window's Wait is the one thing the lesson wants pressed there.
+    Q_PROPERTY(bool waitHighlighted MEMBER waitHighlighted_ NOTIFY changed)
 
 public:
     void notifyAction(TUTORIALACTION action) override;
@@ -54,6 +59,8 @@ private:
     void flashLabels();
     void stopFlashingLabels();
     void scheduleIncident();
+    void pointToWait();
+    void followHighlightedWait();
     void scheduleCall();
     void pauseCall();
     void resumeCall();
@@ -67,11 +74,13 @@ private:
 
     bool panelShown_ = false;
     bool okShown_ = false;
+    bool waitHighlighted_ = false;
+    /// The window whose Wait is highlighted while it is open.
+    Ref<ReportWindow> highlightedWindow_;
     Engine::RoutineHandle tutorialCorutine_;
 
     /// Where a "no" to the skip question returns to.
     TUTORIAL_PHASE prevstate_ = TUTORIAL_PHASE::OFF;
-    bool okShownBefore_ = false;
     /// What happened while that question stood.
     std::vector<TUTORIALACTION> missed_;
 };

@@ -60,7 +60,7 @@ const TutorialManager::Transition* TutorialManager::findTransition(P phase, A ac
 
         // Its incident
         {P::WAIT, A::NEWREPORT, P::REPORT, Text},
-        {P::REPORT, A::NEWREPORTCLICK, P::REPORT, Hidden},
+        {P::REPORT, A::NEWREPORTCLICK, P::REPORT, Hidden, &Self::pointToWait},
         {P::REPORT, A::UNITARRIVE, P::SHOWONSITE, TextWithOk},
         {P::REPORT, A::REPORTRESOLVED, P::CALL, Text, &Self::scheduleCall},
         {P::REPORT, A::REPORTOFF, P::SENDUNIT_MOBILE, Text},
@@ -128,9 +128,10 @@ void TutorialManager::follow(const Transition& transition) {
     if (transition.also) (this->*transition.also)();
 }
 
-// A player who is ahead of the lesson would wait for an action that has come and gone.
 void TutorialManager::update() {
+    followHighlightedWait();
     if (!isRolling()) return;
+    // A player who is ahead of the lesson would wait for an action that has come and gone.
     const GameManager& duty = *GameManager::instance;
     if (state == P::PREPARE) {
         const TipManager& tips = *TipManager::instance;
@@ -139,10 +140,9 @@ void TutorialManager::update() {
         if (duty.reportList.empty())
             follow({state, A::REPORTRESOLVED, P::CALL, Panel::Text, &TutorialManager::scheduleCall});
     } else if (state == P::DECISION) {
-        const bool callAwaitsAUnit = anyIncident([](const ReportInstance& report) {
-            return report.conversation && report.eventScene->squadsOnSite.empty();
-        });
-        if (!callAwaitsAUnit) notifyAction(A::CONVRESOLVED);
+        // A unit that got there by itself decides nothing: only a call that is over leaves nothing to decide.
+        if (!anyIncident([](const ReportInstance& report) { return report.conversation != nullptr; }))
+            notifyAction(A::CONVRESOLVED);
     } else if (searchTutorialEnabled && state != P::FOUND) {
         const bool unitAtMarker = anyIncident([](const ReportInstance& report) {
             return isSearch(report) && !report.eventScene->squadsOnSite.empty();

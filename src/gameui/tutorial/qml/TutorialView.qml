@@ -20,7 +20,7 @@ Item {
             "SELECT_MOBILE": ["units.row.1", "mapUnit1"],
             "DEPLOY_MOBILE": ["duty.start"],
             "WAIT": ["duty.clock"],
-            "REPORT": ["incident.wait", "duty.newReport"],
+            "REPORT": ["duty.newReport"],
             "SENDUNIT_MOBILE": ["mapIncident"],
             "SENTWRONG": ["mapIncident"],
             "CALL": ["duty.answer"],
@@ -30,6 +30,10 @@ Item {
 
     TutorialPointer {
         targets: root.pointsAt[root.controller.phase] ?? []
+    }
+    TutorialPointer {
+        objectName: "tutorial.waitPointer"
+        targets: root.controller.waitHighlighted ? ["incident.wait"] : []
     }
 
     Panel {
@@ -68,16 +72,25 @@ Item {
                 Button {
                     objectName: "tutorial.skip"
                     kind: root.asksToSkip ? Button.Normal : Button.Flat
-                    text: Tr.text(root.asksToSkip ? "popup.button.cancel" : "credits.skip")
+                    text: Tr.text(root.asksToSkip ? "tutorialPanel.no" : "tutorialPanel.skip")
                     onClicked: root.controller.notifyButtonSKIP()
                 }
-                Button {
-                    objectName: "tutorial.ok"
-                    visible: root.controller.okShown
-                    kind: Button.Primary
-                    text: Tr.text("tutorialPanel.ok")
-                    horizontalPadding: Theme.marginLarge
-                    onClicked: root.controller.notifyButtonOK()
+                // Holds OK's place while it is hidden: a player who keeps pressing OK must never meet Skip there.
+                Item {
+                    implicitWidth: ok.implicitWidth
+                    implicitHeight: ok.implicitHeight
+
+                    Button {
+                        id: ok
+
+                        objectName: "tutorial.ok"
+                        anchors.fill: parent
+                        visible: root.controller.okShown
+                        kind: Button.Primary
+                        text: Tr.text("tutorialPanel.ok")
+                        horizontalPadding: Theme.marginLarge
+                        onClicked: root.controller.notifyButtonOK()
+                    }
                 }
             }
         }
