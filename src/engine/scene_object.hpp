@@ -67,6 +67,7 @@ public:
 
     /// Puts the object last under `parent`, or at the top for null. It keeps its place in the world.
     void attachTo(SceneObject* parent);
+    SceneObject* parent() const { return parent_; }
     const std::vector<SceneObject*>& childObjects() const { return children_; }
 
     /// In the world.

@@ -31,6 +31,15 @@ public:
     T* ownerAs() const {
         return dynamic_cast<T*>(&sceneObject());
     }
+
+    /// The nearest of the owner and its parents that is a `T`, or null when none is.
+    template <class T>
+    T* ownerOrParentAs() const {
+        for (SceneObject* object = &sceneObject(); object != nullptr; object = object->parent()) {
+            if (T* found = dynamic_cast<T*>(object)) return found;
+        }
+        return nullptr;
+    }
 };
 
 /// A circle on a scene object that notices the triggers of other objects, once per frame at any game speed.

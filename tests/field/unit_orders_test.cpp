@@ -1,5 +1,6 @@
 #include "core/model/fighter.hpp"
 #include "field/unit_fixture.hpp"
+#include "field/units/police_senses.hpp"
 #include "incidents/search/search_area.hpp"
 
 namespace Tovrane::Testing {
@@ -11,6 +12,16 @@ using testing::IsEmpty;
 
 class UnitOrders : public UnitTest {
 protected:
+    /// Hidden in one of 3 × 3 sectors about crossing (16, 16); the visible marker carries them.
+    static std::shared_ptr<ReportInstance> addSearch(ReportType type) {
+        type.type = ReportKind::kSearch;
+        type.searchArea = 3;
+        const auto hidden = std::make_shared<ReportInstance>(std::make_shared<ReportType>(std::move(type)));
+        hidden->setPlace(crossing(16, 16));
+        duty().addReport(hidden);
+        return hidden;
+    }
+
     Ref<PoliceBase> putOnSite(const std::string& vehicle, ReportInstance& incident) {
         auto unit = addUnit(vehicle, incident.marker()->position() + Vec2{3, 0});
         unit->GoToReport(*incident.marker());
@@ -103,6 +114,23 @@ TEST_F(UnitOrders, EveryContactInSightCountsDownTheSharedTimerOfTheLooks) {
     step(5, kQuarter);
     EXPECT_NEAR(incident->timeLeftToReact, 100 + 3 * 15 - 5 * kQuarter, 0.3)
         << "a look on entering, then one each half second";
+}
+
+// The unit stands beyond the marker's sight and sees only the sector east of it, without being inside.
+TEST_F(UnitOrders, ASearchsSectorInSightIsALookAtTheSearch) {
+    ReportType missing = endlessJob();
+    missing.timeToReact = 100;
+    ReportInstance& incident = *addSearch(missing)->searchPartner.lock();
+    const Ref<ReportBase> search = incident.marker();
+    incident.ofType->visibility = 1;
+    const float before = incident.timeLeftToReact;
+    const auto truck = addUnit("ve_firetruck", search->position() + Vec2{SearchArea::kSide * 1.5f + 5, 0});
+    ASSERT_GT(distance(truck->position(), search->position()), PoliceVision::kRadius + 1);
+
+    step();
+    EXPECT_THAT(truck->visual.textFeed, testing::HasSubstr("OBSTACLE"));
+    EXPECT_FALSE(truck->inSearchArea);
+    EXPECT_NEAR(incident.timeLeftToReact, before + 15, 0.1);
 }
 
 TEST_F(UnitOrders, CallingAllUnitsMovesOnlyTheFreeOnes) {
@@ -224,12 +252,9 @@ TEST_F(UnitOrders, AnAmbulanceCannotStopARunner) {
 
 TEST_F(UnitOrders, AUnitClearsSectorsUntilItFindsTheIncidentAndGoesThere) {
     ReportType missing = endlessJob();
-    missing.type = ReportKind::kSearch;
-    missing.searchArea = 3;
     missing.searchWork = 1000;
-    const auto hidden = std::make_shared<ReportInstance>(std::make_shared<ReportType>(missing));
-    hidden->setPlace(crossing(16, 16));
-    auto sectors = duty().addReport(hidden)->searchCells;
+    const auto hidden = addSearch(missing);
+    auto sectors = hidden->searchPartner.lock()->marker()->searchCells;
     std::ranges::sort(sectors, {}, &SearchArea::containsReport);
     const auto truck = addUnit("ve_firetruck", sectors.front()->position());
 

@@ -226,6 +226,21 @@ TEST_P(MapLookTest, MarkersKeepTheirSizeInTheWorldFromTheClosestToTheFarthestZoo
     }
 }
 
+// A turn keeps the markers' scale, and no window's shape changes it: a taller canvas shows more of the map.
+TEST_P(MapLookTest, AMarkerIsAsLargeInTheWorldInWindowsOfEveryShape) {
+    addIncident("rep_loud_party", crossing(16, 14));
+    const auto widthInTheWorld = [&](QSize size) {
+        window.resize(size);
+        const QQuickItem& pin = window.item("mapIncident");
+        const double unit = size.height() / (2 * MapView::instance->halfHeight());
+        return pin.mapRectToScene(pin.boundingRect()).width() / unit;
+    };
+    const double plain = widthInTheWorld(kLandscape);
+    for (const QSize size : {QSize(1280, 960), kPortrait, QSize(750, 1624)}) {
+        EXPECT_NEAR(widthInTheWorld(size) / plain, 1, 0.01) << size.width() << " x " << size.height();
+    }
+}
+
 TEST_P(MapLookTest, ARouteStaysOnItsStreetWhenThePausedMapIsDraggedOrZoomed) {
     const auto car = addCar();
     window.click("mapUnit1");

@@ -19,9 +19,9 @@ private:
     Engine::Sensor sensor_;
 };
 
-/// Offers the unit every incident that comes into sight, and more looks while they stay: every contact in
-/// sight, of any kind, counts one timer down by the game time, and the incident whose contact brings it to 0
-/// gets the look.
+/// Offers the unit every incident that comes into sight, with its marker or a sector of its search, and
+/// more looks while they stay: every contact in sight, of any kind, counts one timer down by the game time,
+/// and the incident whose contact brings it to 0 gets the look.
 class PoliceVision : public BaseComponent<PoliceBase> {
 public:
     /// World units.

@@ -18,16 +18,12 @@ namespace {
 constexpr qreal kZoomEaseSeconds = 0.05;  // a step is all but done after three times this
 constexpr qreal kSettled = 0.005;
 
-// The camera's scale of the markers is in the world; at this size the markers are drawn as designed.
-constexpr qreal kSizeOfPlainMarkers = 50;
-
 qreal approach(qreal from, qreal to, qreal share) {
     return std::abs(to - from) < kSettled ? to : std::lerp(from, to, share);
 }
 
 qreal wantedMarkerScale(const CameraWork& camera) {
-    return camera.unitsScale * kSizeOfPlainMarkers / camera.zoom.orthographicSize() *
-           ScaleHelper::scaleValue(PreferencesEdit::instance->scaleMode) /
+    return camera.unitsScale * ScaleHelper::scaleValue(PreferencesEdit::instance->scaleMode) /
            ScaleHelper::scaleValue(ScaleHelper::SCALE::MEDIUM);
 }
 

@@ -20,6 +20,7 @@ class MapView : public QObject, public Singleton<MapView> {
     QML_UNCREATABLE("The game scene creates it")
     Q_PROPERTY(QPointF centre READ centre NOTIFY cameraChanged)
     Q_PROPERTY(qreal halfHeight READ halfHeight NOTIFY cameraChanged)
+    /// Of the markers of units and incidents, in the world: 1 where they are as large as designed.
     Q_PROPERTY(qreal markerScale READ markerScale NOTIFY cameraChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY picturesChanged)
     Q_PROPERTY(QString bigPicture READ bigPicture NOTIFY picturesChanged)

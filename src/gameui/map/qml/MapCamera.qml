@@ -1,10 +1,12 @@
 import QtQuick
+import Dospelin.GameUi
 
 // Converts between the world, whose y points north, and the map view's own coordinates.
 QtObject {
     required property point centre
     required property real halfHeight
     required property size viewport
+    // Of the markers, in the world.
     required property real markerScale
     // How far down the viewport the centre is drawn, 0 to 1.
     required property real horizon
@@ -13,6 +15,7 @@ QtObject {
 
     // The length of one world unit, and where the world's (0, 0) lies.
     readonly property real unit: viewport.height / (2 * halfHeight)
+    readonly property real markerScaleOnScreen: markerScale * unit / MapTheme.designUnit
     readonly property point origin: Qt.point(viewport.width / 2 - centre.x * unit + shake, viewport.height * horizon + centre.y * unit + shake / 2)
 
     function toWorld(at: point): point {

@@ -10,5 +10,5 @@ Item {
 
     x: place.x * camera.unit
     y: -place.y * camera.unit
-    scale: camera.markerScale
+    scale: camera.markerScaleOnScreen
 }

@@ -3,6 +3,9 @@ import QtQuick
 
 // The sizes of what stands on the map, in canvas units at a marker scale of 1.
 QtObject {
+    // Canvas units to a world unit where those sizes are drawn as they stand: on a canvas 720 high that shows 50 world
+    // units above and below its centre. Markers keep their size in the world, and so grow and shrink with the map.
+    readonly property real designUnit: 7.2
     readonly property int unit: 34
     readonly property int unitIcon: 23
     readonly property int badge: 17
