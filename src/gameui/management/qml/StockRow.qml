@@ -33,7 +33,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: Theme.gap + Theme.gapTiny
         anchors.rightMargin: Theme.gap
-        spacing: Theme.gap + Theme.gapTiny
+        spacing: Theme.gap
 
         TagTile {
             objectName: "tag"
@@ -93,7 +93,7 @@ Rectangle {
             visible: text !== ""
             text: root.action
             textColor: root.price > 0 && root.price > root.dragLayer.controller.cash ? Theme.faint : Theme.text
-            horizontalPadding: Theme.gap + Theme.gapTiny
+            horizontalPadding: Theme.gap
             Accessible.name: root.title + " " + text
             onClicked: root.actionClicked()
         }
