@@ -55,9 +55,9 @@ void MapLines::refresh() {
             for (const Engine::SceneObject* child : node->childObjects()) {
                 const auto* line = dynamic_cast<const RoadScript*>(child);
                 if (!line || !line->isActive() || (line->kind == RoadScript::Kind::Road) != roads_) continue;
+                // Moved over with its node: a pan across thousands of roads makes none of their entries anew.
                 auto known = drawn_.extract(line);
-                Drawn& lineDrawn =
-                    drawn.try_emplace(line, known ? std::move(known.mapped()) : Drawn{}).first->second;
+                Drawn& lineDrawn = known ? drawn.insert(std::move(known)).position->second : drawn[line];
                 follow(*line, lineDrawn);
                 if (lineDrawn.reach.intersects(view)) {
                     if (!lineDrawn.laidOut) layOut(*line, lineDrawn);
