@@ -18,7 +18,9 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "app/frame_driver.hpp"
@@ -163,60 +165,60 @@ void runEventsFor(std::chrono::milliseconds span) {
     loop.exec();
 }
 
-/// As fast as the machine can: each frame is drawn before the next is begun.
-void addUnpaced(const Sight& sight, GameWindow& window) {
-    benchmark::RegisterBenchmark(("frame/" + sight.name).c_str(),
-                                 [&window, &sight](benchmark::State& state) {
-                                     sight.prepare();
-                                     for (int frame = 0; frame < kWarmUpFrames; ++frame) drawFrame(window);
-                                     for ([[maybe_unused]] const auto iteration : state) drawFrame(window);
-                                     state.counters["frames"] =
-                                         benchmark::Counter(kFrames, benchmark::Counter::kIsRate);
-                                     countFootprint(state);
-                                 })
-        ->Iterations(kFrames)
+/// Measured over the real time, with the process's CPU time beside it.
+void registerMeasure(const std::string& name, benchmark::IterationCount iterations,
+                     std::function<void(benchmark::State&)> measure) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(measure))
+        ->Iterations(iterations)
         ->MeasureProcessCPUTime()
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
+}
+
+/// As fast as the machine can: each frame is drawn before the next is begun.
+void addUnpaced(const Sight& sight, GameWindow& window) {
+    registerMeasure("frame/" + sight.name, kFrames, [&window, &sight](benchmark::State& state) {
+        sight.prepare();
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) drawFrame(window);
+        for ([[maybe_unused]] const auto iteration : state) drawFrame(window);
+        state.counters["frames"] = benchmark::Counter(kFrames, benchmark::Counter::kIsRate);
+        countFootprint(state);
+    });
+}
+
+void measurePaced(benchmark::State& state, const Sight& sight, GameWindow& window) {
+    sight.prepare();
+    int shown = 0;
+    const auto pan = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&shown] {
+            panOneStep();
+            ++shown;
+        },
+        Qt::QueuedConnection);
+    const FrameDriver driver(window);
+    runEventsFor(kPacedWarmUp);
+    shown = 0;
+    const std::uint64_t firstTick = Engine::clock().frame;
+    QElapsedTimer timed;
+    timed.start();
+    for ([[maybe_unused]] const auto iteration : state) runEventsFor(kPacedSpan);
+    QObject::disconnect(pan);
+    const auto perSecond = [&timed](double count) {
+        return count * 1000 / static_cast<double>(timed.elapsed());
+    };
+    state.counters["frames"] = perSecond(shown);
+    state.counters["ticks"] = perSecond(static_cast<double>(Engine::clock().frame - firstTick));
+    state.counters["asked"] = Engine::clock().targetFrameRate;
+    countFootprint(state);
 }
 
 /// As the game runs: its own driver sets the pace, at the frame rate that it asks for. `frames` counts those
 /// that reach the screen, which animations can make more than were asked for; `ticks` counts the game's own
 /// steps. The camera pans by one step for each frame shown.
 void addPaced(const Sight& sight, GameWindow& window) {
-    benchmark::RegisterBenchmark(("paced/" + sight.name).c_str(),
-                                 [&window, &sight](benchmark::State& state) {
-                                     sight.prepare();
-                                     int shown = 0;
-                                     const auto pan = QObject::connect(
-                                         &window, &QQuickWindow::frameSwapped, &window,
-                                         [&shown] {
-                                             panOneStep();
-                                             ++shown;
-                                         },
-                                         Qt::QueuedConnection);
-                                     const FrameDriver driver(window);
-                                     runEventsFor(kPacedWarmUp);
-                                     shown = 0;
-                                     const std::uint64_t firstTick = Engine::clock().frame;
-                                     QElapsedTimer timed;
-                                     timed.start();
-                                     for ([[maybe_unused]] const auto iteration : state)
-                                         runEventsFor(kPacedSpan);
-                                     QObject::disconnect(pan);
-                                     const auto perSecond = [&timed](double count) {
-                                         return count * 1000 / static_cast<double>(timed.elapsed());
-                                     };
-                                     state.counters["frames"] = perSecond(shown);
-                                     state.counters["ticks"] =
-                                         perSecond(static_cast<double>(Engine::clock().frame - firstTick));
-                                     state.counters["asked"] = Engine::clock().targetFrameRate;
-                                     countFootprint(state);
-                                 })
-        ->Iterations(1)
-        ->MeasureProcessCPUTime()
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
+    registerMeasure("paced/" + sight.name, 1,
+                    [&window, &sight](benchmark::State& state) { measurePaced(state, sight, window); });
 }
 
 /// `arguments` without the option --paced.
