@@ -16,8 +16,12 @@ MapMarker {
     signal pressed
 
     z: aimedAt ? MapTheme.topLayer : MapTheme.buildingLayer
+    // A building is drawn in the world, as the map is: neither the zoom's marker scale nor the marker size is its.
+    scaleInTheWorld: 1
 
     Rectangle {
+        id: face
+
         anchors.centerIn: parent
         width: MapTheme.building
         height: width
@@ -42,8 +46,8 @@ MapMarker {
         Accessible.name: root.name
         Accessible.role: Accessible.Button
         anchors.centerIn: parent
-        width: Theme.touch
-        height: Theme.touch
+        width: root.zoneSide
+        height: root.zoneSide
         onPressed: root.pressed()
     }
 }

@@ -126,13 +126,16 @@ MapMarker {
     MouseArea {
         id: area
 
+        // From the top of the head to a little below the tip.
+        readonly property real drawnHeight: head.height + MapTheme.pinTip + Theme.gap
+
         objectName: "mapIncident"
         Accessible.name: root.name
         Accessible.role: Accessible.Button
         x: -width / 2
-        y: head.y
-        width: Math.max(head.width, Theme.touch)
-        height: head.height + MapTheme.pinTip + Theme.gap
+        y: head.y - (height - drawnHeight) / 2
+        width: Math.max(head.width, root.zoneSide)
+        height: Math.max(drawnHeight, root.zoneSide)
         onPressed: mouse => root.pressed(mouse.source !== Qt.MouseEventNotSynthesized)
     }
 }

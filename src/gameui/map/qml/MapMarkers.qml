@@ -64,6 +64,7 @@ Item {
         MapMarker {
             objectName: "mapDevice"
             camera: root.camera
+            scaleInTheWorld: 1
 
             Rectangle {
                 anchors.centerIn: parent

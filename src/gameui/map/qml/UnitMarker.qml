@@ -47,6 +47,7 @@ MapMarker {
         siren: root.siren
         seats: root.seats
         seatsTaken: root.seatsTaken
+        textScale: Math.max(1, MapTheme.smallestText / (MapTheme.badgeFont * root.scale))
         scale: area.pressed ? 1.1 : 1
 
         Behavior on aside {
@@ -66,6 +67,8 @@ MapMarker {
     SpeechBubble {
         x: disc.aside - width / 2
         y: disc.y - height - Theme.gapLarge
+        transformOrigin: Item.Bottom
+        scale: Math.max(1, MapTheme.smallestText / (Theme.fontSecondary * root.scale))
         visible: root.speech !== ""
         text: root.speech
     }
@@ -86,8 +89,8 @@ MapMarker {
         Accessible.name: root.number + " " + root.name
         Accessible.role: Accessible.Button
         anchors.centerIn: disc
-        width: Theme.touch
-        height: Theme.touch
+        width: root.zoneSide
+        height: root.zoneSide
         enabled: root.interactable
         onPressed: mouse => pressedAt = mapToItem(null, mouse.x, mouse.y)
         onPositionChanged: mouse => {
