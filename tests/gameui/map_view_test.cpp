@@ -310,6 +310,64 @@ TEST_P(MapLookTest, AtTheFarthestZoomWithTheSmallestMarkersEachIsStillAsLargeAsA
     PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::MEDIUM;
 }
 
+// Where one marker's zone lies over what shows of another, a press there takes the one that shows, whichever
+// of the two is drawn on top. Small markers far away have zones much larger than themselves.
+TEST_P(MapLookTest, APressOnWhatShowsOfAMarkerTakesItWhereAnothersZoneLiesOverIt) {
+    PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::SMALL;
+    window.wheel({640, 360}, -20);
+    // Parked on one spot, the first in the middle, the second to its right and the third to its left, each
+    // drawn over the one before.
+    const Ref<PoliceBase> cars[]{addCar(), addCar(), addCar()};
+    const auto discOf = [&](int number) {
+        const QQuickItem& zone = window.item("mapUnit" + QString::number(number));
+        const QRectF place = zone.mapRectToScene(zone.boundingRect());
+        // The disc is the zone's middle; its radius is half the disc's drawn width.
+        const double radius = 19 * scaleOf(window, "mapUnit1") * window.canvasScale();
+        return std::pair{place.center(), radius};
+    };
+    const auto edgeOf = [&](int number, int towards) {
+        const auto [centre, radius] = discOf(number);
+        const QPointF other = discOf(towards).first;
+        return (centre +
+                (other - centre) / std::hypot(other.x() - centre.x(), other.y() - centre.y()) * radius * 0.8)
+            .toPoint();
+    };
+    ASSERT_TRUE(window.item("mapUnit2").contains(window.item("mapUnit2").mapFromScene(edgeOf(1, 2))))
+        << "the second's zone lies over the first's edge";
+    for (const auto& [number, towards] :
+         {std::pair{1, 2}, std::pair{1, 3}, std::pair{2, 1}, std::pair{3, 1}}) {
+        window.click(edgeOf(number, towards));
+        window.runFor(0.6f);
+        EXPECT_EQ(duty().SelectedPoliceTeam, cars[number - 1]) << number << " next to " << towards;
+    }
+
+    // Two pins side by side: the second is drawn over the first, and its zone over the first's right edge.
+    const auto first = addIncident("rep_loud_party", crossing(20, 14));
+    const auto second = addIncident("rep_loud_party", crossing(20, 14) + Vec2{5, 0});
+    window.settle();
+    const auto pinOf = [&](const std::shared_ptr<ReportInstance>& incident) {
+        return pixelOf(incident->marker()->position());
+    };
+    const QPoint firstsEdge = pinOf(first) + QPoint(std::lround(15 * scaleOf(window, "mapIncident")), -20);
+    for (const auto& [at, opened] :
+         {std::pair{firstsEdge, first}, std::pair{pinOf(second) + QPoint(0, -20), second}}) {
+        window.click(at);
+        window.runFor(0.6f);
+        EXPECT_EQ(duty().DisplayedReport, opened);
+    }
+
+    // A pin beside a building, its zone over the building's right edge: a unit dropped there drives to the
+    // building.
+    addIncident("rep_loud_party", crossing(8, 8) + Vec2{5, 0});
+    window.settle();
+    const QPoint buildingsEdge =
+        pixelOf(crossing(8, 8)) + QPoint(std::lround(11 * scaleOf(window, "mapBuilding")), 0);
+    window.drag(window.centreOf("mapUnit1"), buildingsEdge);
+    EXPECT_FALSE(cars[0]->behaviour.targetReport);
+    EXPECT_LT(distance(goalOf(*cars[0]), crossing(8, 8)), 0.2f);
+    PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::MEDIUM;
+}
+
 TEST_P(MapLookTest, ARouteStaysOnItsStreetWhenThePausedMapIsDraggedOrZoomed) {
     const auto car = addCar();
     window.click("mapUnit1");

@@ -18,6 +18,7 @@ MapMarker {
     z: aimedAt ? MapTheme.topLayer : MapTheme.buildingLayer
     // A building is drawn in the world, as the map is: neither the zoom's marker scale nor the marker size is its.
     scaleInTheWorld: 1
+    faces: [face]
 
     Rectangle {
         id: face
@@ -48,6 +49,11 @@ MapMarker {
         anchors.centerIn: parent
         width: root.zoneSide
         height: root.zoneSide
-        onPressed: root.pressed()
+        onPressed: mouse => {
+            if (root.yields(mapToItem(null, mouse.x, mouse.y)))
+                mouse.accepted = false;
+            else
+                root.pressed();
+        }
     }
 }

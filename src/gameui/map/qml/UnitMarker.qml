@@ -29,6 +29,8 @@ MapMarker {
     signal dragCancelled
 
     z: MapTheme.unitLayer + (front ? MapTheme.frontLayer : 0) + (selected || speech !== "" ? 0.5 : 0)
+    faces: [disc]
+    round: true
     Component.onDestruction: area.giveUp()
 
     UnitDisc {
@@ -92,7 +94,10 @@ MapMarker {
         width: root.zoneSide
         height: root.zoneSide
         enabled: root.interactable
-        onPressed: mouse => pressedAt = mapToItem(null, mouse.x, mouse.y)
+        onPressed: mouse => {
+            pressedAt = mapToItem(null, mouse.x, mouse.y);
+            mouse.accepted = !root.yields(pressedAt);
+        }
         onPositionChanged: mouse => {
             const finger = mapToItem(null, mouse.x, mouse.y);
             if (!dragging && Math.hypot(finger.x - pressedAt.x, finger.y - pressedAt.y) > drag.threshold) {
