@@ -195,50 +195,177 @@ TEST_P(MapLookTest, ThePictureCoversExactlyTheCitysBoxAtEveryZoom) {
     }
 }
 
-// On the screen they grow as the camera comes closer and shrink as it goes away, yet less than the map does.
-TEST_P(MapLookTest, MarkersKeepTheirSizeInTheWorldFromTheClosestToTheFarthestZoom) {
+// Canvas units on the screen to one unit of a marker's own, given by the name of its zone.
+double scaleOf(const TestWindow& window, const QString& zone) {
+    const QQuickItem& marker = *window.item(zone).parentItem();
+    return marker.mapRectToScene(QRectF(0, 0, 1, 1)).width() / window.canvasScale();
+}
+
+double shortSideOf(const TestWindow& window, const QString& zone) {
+    const QQuickItem& item = window.item(zone);
+    const QRectF place = item.mapRectToScene(item.boundingRect());
+    return std::min(place.width(), place.height()) / window.canvasScale();
+}
+
+// The size in canvas units at which a label's text is drawn.
+double textSizeOf(const TestWindow& window, const QString& name) {
+    const QQuickItem& label = window.item(name);
+    return label.property("font").value<QFont>().pixelSize() *
+           label.mapRectToScene(QRectF(0, 0, 1, 1)).height() / window.canvasScale();
+}
+
+// Each picture on a marker is read with at least as many pixels as it covers on the screen.
+void expectSharpPictures(const QQuickItem& marker, const std::string& where) {
+    for (const QQuickItem* child : marker.childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->inherits("QQuickImage")) {
+            const double drawn = child->mapRectToScene(child->boundingRect()).width();
+            EXPECT_GE(child->property("sourceSize").toSize().width(), drawn - 0.5) << where;
+        }
+        expectSharpPictures(*child, where);
+    }
+}
+
+// Units and incidents take the zoom's scale and the marker size; buildings keep their size in the world, as
+// the map does. The zoom starts at 50 in landscape; upright at 90, where a turn rescales nothing, so the
+// units' scale is still 1. Each side's closest and farthest zooms follow.
+TEST_P(MapLookTest, MarkersTakeTheZoomsScaleAndTheMarkerSizeAndBuildingsKeepTheirSizeInTheWorld) {
     for (const int column : {15, 17}) addIncident("rep_loud_party", crossing(column, 14));
     addCar();
     addUnit("ve_medvan", crossing(16, 13));
     window.settle();
-    const auto widthOnScreen = [&] {
-        const QQuickItem& pin = window.item("mapIncident");
-        return pin.mapRectToScene(pin.boundingRect()).width();
+    struct Zoom {
+        QSize window;
+        int notches;
+        const char* picture;
+        double marker;
+        double building;
     };
-    const double atFifty = widthOnScreen();
-    for (const auto& [notches, name, share] :
-         {std::tuple{20, "map-closest", 1.75}, std::tuple{-20, "map-farthest", 0.8125}}) {
-        window.wheel({640, 360}, notches);
-        window.settle();
-        EXPECT_NEAR(widthOnScreen() / atFifty, share, 0.01) << name;
-        window.savePicture(name);
-    }
-    PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::BIG;
-    window.settle();
-    EXPECT_NEAR(widthOnScreen() / atFifty, 0.8125 * 1.8 / 1.4, 0.01) << "the size option still counts";
-    PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::MEDIUM;
+    for (const auto& [size, notches, picture, marker, building] : {
+             Zoom{kLandscape, 0, "map-first", 1, 1},
+             Zoom{kLandscape, 20, "map-closest", 0.7 * 50 / 20, 50. / 20},
+             Zoom{kLandscape, -20, "map-farthest", 1.3 * 50 / 80, 50. / 80},
+             Zoom{kLandscape, 6, nullptr, 1, 1},
+             Zoom{kPortrait, 0, "map-first", 1, 1},
+             Zoom{kPortrait, 20, "map-closest", 0.9 * 90 / 40, 90. / 40},
+             Zoom{kPortrait, -20, "map-farthest", 1.9 * 90 / 140, 90. / 140},
+         }) {
+        window.resize(size);
+        window.wheel({size.width() / 2, size.height() / 2}, notches);
+        const std::string where = fmt::format("{} x {}, {} notches", size.width(), size.height(), notches);
+        EXPECT_NEAR(scaleOf(window, "mapIncident"), marker, 0.01) << where;
+        EXPECT_NEAR(scaleOf(window, "mapUnit1"), marker, 0.01) << where;
+        EXPECT_NEAR(scaleOf(window, "mapBuilding"), building, 0.01) << where;
+        if (picture) window.savePicture(picture);
 
-    window.resize(kPortrait);
-    for (const auto& [notches, name] : {std::pair{20, "map-closest"}, std::pair{-20, "map-farthest"}}) {
-        window.wheel({375, 667}, notches);
+        PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::BIG;
         window.settle();
-        window.savePicture(name);
+        EXPECT_NEAR(scaleOf(window, "mapIncident"), marker * 1.8 / 1.4, 0.01) << where;
+        EXPECT_NEAR(scaleOf(window, "mapUnit1"), marker * 1.8 / 1.4, 0.01) << where;
+        EXPECT_NEAR(scaleOf(window, "mapBuilding"), building, 0.01) << where;
+        for (const char* zone : {"mapIncident", "mapUnit1", "mapBuilding"}) {
+            expectSharpPictures(*window.item(zone).parentItem(), where + " " + zone);
+        }
+        PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::MEDIUM;
+        window.settle();
     }
 }
 
-// A turn keeps the markers' scale, and no window's shape changes it: a taller canvas shows more of the map.
-TEST_P(MapLookTest, AMarkerIsAsLargeInTheWorldInWindowsOfEveryShape) {
+// A taller or squarer window shows more of the map, and the markers keep their size in the world. Upright
+// they are larger in it, where the canvas is narrower and a finger needs the same room.
+TEST_P(MapLookTest, AMarkerIsAsLargeInTheWorldInWindowsOfOneOrientationWhateverTheirShape) {
     addIncident("rep_loud_party", crossing(16, 14));
-    const auto widthInTheWorld = [&](QSize size) {
+    const auto sizeInTheWorld = [&](QSize size) {
         window.resize(size);
-        const QQuickItem& pin = window.item("mapIncident");
         const double unit = size.height() / (2 * MapView::instance->halfHeight());
-        return pin.mapRectToScene(pin.boundingRect()).width() / unit;
+        return scaleOf(window, "mapIncident") * window.canvasScale() / unit;
     };
-    const double plain = widthInTheWorld(kLandscape);
-    for (const QSize size : {QSize(1280, 960), kPortrait, QSize(750, 1624)}) {
-        EXPECT_NEAR(widthInTheWorld(size) / plain, 1, 0.01) << size.width() << " x " << size.height();
+    const double wide = sizeInTheWorld(kLandscape);
+    const double upright = sizeInTheWorld(kPortrait);
+    EXPECT_NEAR(upright / wide, (720 / 100.) / (667 / 180.), 0.01);
+    EXPECT_NEAR(sizeInTheWorld(QSize(1280, 960)) / wide, 1, 0.01);
+    EXPECT_NEAR(sizeInTheWorld(QSize(750, 1624)) / upright, 1, 0.01);
+}
+
+// However far the camera goes and however small the marker size, a finger can hit every marker and read the
+// digits and radio lines on it, and where they grow for that they still take the press on what shows of them.
+TEST_P(MapLookTest, AtTheFarthestZoomWithTheSmallestMarkersEachIsStillAsLargeAsAFingerAndItsTextReadable) {
+    addIncident("rep_loud_party", crossing(15, 14));
+    Preferences::showTexts = true;
+    addCar()->visual.SetText("On our way.", 10);
+    PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::SMALL;
+    for (const QSize size : {kLandscape, kPortrait}) {
+        window.resize(size);
+        window.wheel({size.width() / 2, size.height() / 2}, -20);
+        const std::string where = fmt::format("{} x {}", size.width(), size.height());
+        ASSERT_LT(scaleOf(window, "mapUnit1"), 1) << where;
+        for (const char* zone : {"mapIncident", "mapUnit1", "mapBuilding"}) {
+            EXPECT_GE(shortSideOf(window, zone), 44 - 0.01) << where << " " << zone;
+        }
+        for (const char* text : {"unitNumber", "speechBubble"}) {
+            EXPECT_GE(textSizeOf(window, text), 9 - 0.01) << where << " " << text;
+        }
+        window.savePicture("map-smallest");
     }
+    PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::MEDIUM;
+}
+
+// Where one marker's zone lies over what shows of another, a press there takes the one that shows, whichever
+// of the two is drawn on top. Small markers far away have zones much larger than themselves.
+TEST_P(MapLookTest, APressOnWhatShowsOfAMarkerTakesItWhereAnothersZoneLiesOverIt) {
+    PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::SMALL;
+    window.wheel({640, 360}, -20);
+    // Parked on one spot, the first in the middle, the second to its right and the third to its left, each
+    // drawn over the one before.
+    const Ref<PoliceBase> cars[]{addCar(), addCar(), addCar()};
+    const auto discOf = [&](int number) {
+        const QQuickItem& zone = window.item("mapUnit" + QString::number(number));
+        const QRectF place = zone.mapRectToScene(zone.boundingRect());
+        // The disc is the zone's middle; its radius is half the disc's drawn width.
+        const double radius = 19 * scaleOf(window, "mapUnit1") * window.canvasScale();
+        return std::pair{place.center(), radius};
+    };
+    const auto edgeOf = [&](int number, int towards) {
+        const auto [centre, radius] = discOf(number);
+        const QPointF other = discOf(towards).first;
+        return (centre +
+                (other - centre) / std::hypot(other.x() - centre.x(), other.y() - centre.y()) * radius * 0.8)
+            .toPoint();
+    };
+    ASSERT_TRUE(window.item("mapUnit2").contains(window.item("mapUnit2").mapFromScene(edgeOf(1, 2))))
+        << "the second's zone lies over the first's edge";
+    for (const auto& [number, towards] :
+         {std::pair{1, 2}, std::pair{1, 3}, std::pair{2, 1}, std::pair{3, 1}}) {
+        window.click(edgeOf(number, towards));
+        window.runFor(0.6f);
+        EXPECT_EQ(duty().SelectedPoliceTeam, cars[number - 1]) << number << " next to " << towards;
+    }
+
+    // Two pins side by side: the second is drawn over the first, and its zone over the first's right edge.
+    const auto first = addIncident("rep_loud_party", crossing(20, 14));
+    const auto second = addIncident("rep_loud_party", crossing(20, 14) + Vec2{5, 0});
+    window.settle();
+    const auto pinOf = [&](const std::shared_ptr<ReportInstance>& incident) {
+        return pixelOf(incident->marker()->position());
+    };
+    const QPoint firstsEdge = pinOf(first) + QPoint(std::lround(15 * scaleOf(window, "mapIncident")), -20);
+    for (const auto& [at, opened] :
+         {std::pair{firstsEdge, first}, std::pair{pinOf(second) + QPoint(0, -20), second}}) {
+        window.click(at);
+        window.runFor(0.6f);
+        EXPECT_EQ(duty().DisplayedReport, opened);
+    }
+
+    // A pin beside a building, its zone over the building's right edge: a unit dropped there drives to the
+    // building.
+    addIncident("rep_loud_party", crossing(8, 8) + Vec2{5, 0});
+    window.settle();
+    const QPoint buildingsEdge =
+        pixelOf(crossing(8, 8)) + QPoint(std::lround(11 * scaleOf(window, "mapBuilding")), 0);
+    window.drag(window.centreOf("mapUnit1"), buildingsEdge);
+    EXPECT_FALSE(cars[0]->behaviour.targetReport);
+    EXPECT_LT(distance(goalOf(*cars[0]), crossing(8, 8)), 0.2f);
+    PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::MEDIUM;
 }
 
 TEST_P(MapLookTest, ARouteStaysOnItsStreetWhenThePausedMapIsDraggedOrZoomed) {

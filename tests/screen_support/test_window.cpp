@@ -142,12 +142,10 @@ bool isLandscape(QSize size) {
 constexpr double kFinger = 44;  // canvas units
 constexpr double kRounding = 0.5;
 
-/// Buttons and pressable areas that a finger would miss. The map's markers are left out: a press picks the
-/// nearest one.
+/// Buttons and pressable areas that a finger would miss.
 void findSmallTargets(const QQuickItem& parent, double least, std::vector<std::string>& small) {
     for (const QQuickItem* child : parent.childItems()) {
         if (!child->isVisible() || child->opacity() == 0) continue;
-        if (QString(child->metaObject()->className()).startsWith("MapMarkers")) continue;
         if (child->isEnabled() &&
             (child->inherits("QQuickAbstractButton") || child->inherits("QQuickMouseArea"))) {
             const QRectF place = child->mapRectToScene(child->boundingRect());
@@ -398,6 +396,13 @@ void TestWindow::saveInEveryLanguage(const std::string& name) {
     gameStands_ = stood;
 }
 
+double TestWindow::canvasScale() const {
+    QQmlExpression theme(qmlContext(window_->rootObject()), window_->rootObject(), "Theme.scale");
+    const double scale = theme.evaluate().toDouble();
+    EXPECT_FALSE(theme.hasError()) << theme.error().toString().toStdString();
+    return scale;
+}
+
 void TestWindow::saveFile(const std::string& name) {
     const std::filesystem::path folder = buildFolder() / "screens";
     std::filesystem::create_directories(folder);
@@ -405,12 +410,8 @@ void TestWindow::saveFile(const std::string& name) {
     settle();
     EXPECT_TRUE(grab().save(toQt(file.string()))) << file;
 
-    // Canvas units to pixels, as the stage scales them.
-    QQmlExpression theme(qmlContext(window_->rootObject()), window_->rootObject(), "Theme.scale");
-    const double scale = theme.evaluate().toDouble();
-    ASSERT_FALSE(theme.hasError()) << theme.error().toString().toStdString();
     std::vector<std::string> small;
-    findSmallTargets(*window_->contentItem(), kFinger * scale - kRounding, small);
+    findSmallTargets(*window_->contentItem(), kFinger * canvasScale() - kRounding, small);
     EXPECT_THAT(small, testing::IsEmpty()) << "too small for a finger in " << name;
 }
 

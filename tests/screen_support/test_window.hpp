@@ -73,6 +73,8 @@ public:
     void type(const QString& text);
 
     QImage grab();
+    /// Pixels to a canvas unit, as the stage scales them.
+    double canvasScale() const;
     /// Saves build/screens/NAME-landscape.png or NAME-portrait.png, as the window now stands, and the further
     /// sizes and languages that DOSPELIN_SCREENS asks for (see CONTRIBUTING.md). Fails if a button or
     /// pressable area there is smaller than a finger.

@@ -88,7 +88,11 @@ void CameraWork::turnWheel(float amount) {
 }
 
 void CameraWork::changeAllObjectsScale() {
-    unitsScale = kMarkerScalePerSize * zoom.orthographicSize() + kMarkerScaleAtSizeZero;
+    unitsScale = unitsScaleAt(zoom.orthographicSize());
+}
+
+float CameraWork::unitsScaleAt(float orthographicSize) {
+    return kMarkerScalePerSize * orthographicSize + kMarkerScaleAtSizeZero;
 }
 
 Vec2 CameraWork::halfView() const {

@@ -28,6 +28,8 @@ public:
 
     /// Derives `unitsScale`, which the markers of units and incidents all share, from the zoom.
     void changeAllObjectsScale();
+    /// The `unitsScale` that a zoom step to this orthographic size gives.
+    static float unitsScaleAt(float orthographicSize);
     /// From the middle of the screen to its top right corner, in world units.
     Vec2 halfView() const;
 

@@ -21,6 +21,8 @@ public:
 
     /// Half the visible height, in world units.
     float orthographicSize() const { return size_; }
+    /// The smallest half height in the current orientation.
+    float closestSize() const { return limits_.closest; }
     /// 0 closest, 1 farthest.
     float zoomLevel() const { return (size_ - limits_.closest) / (limits_.farthest - limits_.closest); }
 

@@ -9,6 +9,7 @@
 #include "widgets/qt_text.hpp"
 
 #include <QMetaMethod>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -22,9 +23,19 @@ qreal approach(qreal from, qreal to, qreal share) {
     return std::abs(to - from) < kSettled ? to : std::lerp(from, to, share);
 }
 
+// Relative to the medium marker size, at which the markers are drawn as designed.
+qreal sizeOption(ScaleHelper::SCALE mode) {
+    return ScaleHelper::scaleValue(mode) / ScaleHelper::scaleValue(ScaleHelper::SCALE::MEDIUM);
+}
+
 qreal wantedMarkerScale(const CameraWork& camera) {
-    return camera.unitsScale * ScaleHelper::scaleValue(PreferencesEdit::instance->scaleMode) /
-           ScaleHelper::scaleValue(ScaleHelper::SCALE::MEDIUM);
+    return camera.unitsScale * sizeOption(PreferencesEdit::instance->scaleMode);
+}
+
+// Buildings keep a scale of 1 in the world, and markers may be smaller than that.
+qreal largestScaleOf(const CameraWork& camera) {
+    return std::max(
+        1., CameraWork::unitsScaleAt(camera.zoom.closestSize()) * sizeOption(ScaleHelper::SCALE::BIG));
 }
 
 QString pathOf(const std::optional<Texture>& texture) {
@@ -85,7 +96,9 @@ void MapView::refreshCamera(qreal share) {
     const CameraWork& camera = *CameraWork::instance;
     const Camera now{{camera.position().x, camera.position().y},
                      approach(camera_.halfHeight, camera.zoom.orthographicSize(), share),
-                     approach(camera_.markerScale, wantedMarkerScale(camera), share)};
+                     approach(camera_.markerScale, wantedMarkerScale(camera), share),
+                     largestScaleOf(camera),
+                     camera.zoom.closestSize()};
     if (std::exchange(camera_, now) != now) Q_EMIT cameraChanged();
 }
 

@@ -22,6 +22,11 @@ class MapView : public QObject, public Singleton<MapView> {
     Q_PROPERTY(qreal halfHeight READ halfHeight NOTIFY cameraChanged)
     /// Of the markers of units and incidents, in the world: 1 where they are as large as designed.
     Q_PROPERTY(qreal markerScale READ markerScale NOTIFY cameraChanged)
+    /// The largest scale, in the world, that anything on the map reaches: at the closest zoom, with the
+    /// largest marker size. Pictograms are drawn for it.
+    Q_PROPERTY(qreal largestScale READ largestScale NOTIFY cameraChanged)
+    /// The half height of the closest zoom.
+    Q_PROPERTY(qreal closestHalfHeight READ closestHalfHeight NOTIFY cameraChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY picturesChanged)
     Q_PROPERTY(QString bigPicture READ bigPicture NOTIFY picturesChanged)
     Q_PROPERTY(QRectF pictureBox READ pictureBox CONSTANT)
@@ -40,6 +45,8 @@ public:
     QPointF centre() const { return camera_.centre; }
     qreal halfHeight() const { return camera_.halfHeight; }
     qreal markerScale() const { return camera_.markerScale; }
+    qreal largestScale() const { return camera_.largestScale; }
+    qreal closestHalfHeight() const { return camera_.closestHalfHeight; }
     QString picture() const { return picture_; }
     QString bigPicture() const { return bigPicture_; }
     static QRectF pictureBox();
@@ -93,6 +100,8 @@ private:
         QPointF centre;
         qreal halfHeight = 0;
         qreal markerScale = 0;
+        qreal largestScale = 1;
+        qreal closestHalfHeight = 1;
 
         bool operator==(const Camera&) const = default;
     };

@@ -16,8 +16,13 @@ MapMarker {
     signal pressed
 
     z: aimedAt ? MapTheme.topLayer : MapTheme.buildingLayer
+    // A building is drawn in the world, as the map is: neither the zoom's marker scale nor the marker size is its.
+    scaleInTheWorld: 1
+    faces: [face]
 
     Rectangle {
+        id: face
+
         anchors.centerIn: parent
         width: MapTheme.building
         height: width
@@ -42,8 +47,13 @@ MapMarker {
         Accessible.name: root.name
         Accessible.role: Accessible.Button
         anchors.centerIn: parent
-        width: Theme.touch
-        height: Theme.touch
-        onPressed: root.pressed()
+        width: root.zoneSide
+        height: root.zoneSide
+        onPressed: mouse => {
+            if (root.yields(mapToItem(null, mouse.x, mouse.y)))
+                mouse.accepted = false;
+            else
+                root.pressed();
+        }
     }
 }

@@ -18,9 +18,17 @@ Item {
         centre: root.controller.centre
         halfHeight: root.controller.halfHeight
         markerScale: root.controller.markerScale
+        largestScale: root.controller.largestScale
+        closestHalfHeight: root.controller.closestHalfHeight
         viewport: Qt.size(root.width, root.height)
         horizon: Theme.portrait ? MapTheme.uprightHorizon : 0.5
         shake: MapTheme.shake * quake.strength * Math.sin(quake.strength * 24 * Math.PI)
+    }
+
+    Binding {
+        target: MapTheme
+        property: "largestScale"
+        value: mapCamera.largestScaleOnScreen
     }
 
     NumberAnimation {

@@ -25,6 +25,7 @@ MapMarker {
     signal pressed(bool byFinger)
 
     z: aimedAt ? MapTheme.topLayer : MapTheme.incidentLayer + (front ? MapTheme.frontLayer : 0)
+    faces: [head, tip]
     onBlinksChanged: ripple.restart()
     onOrderBlinksChanged: nod.restart()
     Component.onCompleted: ripple.start()
@@ -74,6 +75,8 @@ MapMarker {
         }
 
         Rectangle {
+            id: tip
+
             x: -width / 2
             y: -MapTheme.pinTip - height / 2
             width: MapTheme.pinTip * Math.SQRT2
@@ -126,13 +129,21 @@ MapMarker {
     MouseArea {
         id: area
 
+        // From the top of the head to a little below the tip.
+        readonly property real drawnHeight: head.height + MapTheme.pinTip + Theme.gap
+
         objectName: "mapIncident"
         Accessible.name: root.name
         Accessible.role: Accessible.Button
         x: -width / 2
-        y: head.y
-        width: Math.max(head.width, Theme.touch)
-        height: head.height + MapTheme.pinTip + Theme.gap
-        onPressed: mouse => root.pressed(mouse.source !== Qt.MouseEventNotSynthesized)
+        y: head.y - (height - drawnHeight) / 2
+        width: Math.max(head.width, root.zoneSide)
+        height: Math.max(drawnHeight, root.zoneSide)
+        onPressed: mouse => {
+            if (root.yields(mapToItem(null, mouse.x, mouse.y)))
+                mouse.accepted = false;
+            else
+                root.pressed(mouse.source !== Qt.MouseEventNotSynthesized);
+        }
     }
 }

@@ -8,6 +8,9 @@ QtObject {
     required property size viewport
     // Of the markers, in the world.
     required property real markerScale
+    // Of anything on the map at the closest zoom, in the world, and the camera's half height there.
+    required property real largestScale
+    required property real closestHalfHeight
     // How far down the viewport the centre is drawn, 0 to 1.
     required property real horizon
     // A passing displacement, for the eye only.
@@ -15,7 +18,9 @@ QtObject {
 
     // The length of one world unit, and where the world's (0, 0) lies.
     readonly property real unit: viewport.height / (2 * halfHeight)
-    readonly property real markerScaleOnScreen: markerScale * unit / MapTheme.designUnit
+    // Of something that keeps a scale of 1 in the world.
+    readonly property real worldScale: unit / MapTheme.designUnit
+    readonly property real largestScaleOnScreen: largestScale * viewport.height / (2 * closestHalfHeight) / MapTheme.designUnit
     readonly property point origin: Qt.point(viewport.width / 2 - centre.x * unit + shake, viewport.height * horizon + centre.y * unit + shake / 2)
 
     function toWorld(at: point): point {

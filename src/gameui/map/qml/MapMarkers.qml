@@ -36,8 +36,17 @@ Item {
         return key;
     }
 
+    // The marker of which the finger is on what shows, drawn over the others.
+    function keyShownUnder(markers, finger: point): string {
+        for (let index = markers.count - 1; index >= 0; --index) {
+            if (markers.itemAt(index).shows(finger))
+                return markers.itemAt(index).key;
+        }
+        return "";
+    }
+
     function aimAt(finger: point) {
-        aim = keyUnder(incidents, finger) || keyUnder(buildings, finger);
+        aim = keyShownUnder(incidents, finger) || keyShownUnder(buildings, finger) || keyUnder(incidents, finger) || keyUnder(buildings, finger);
     }
 
     function endDrag() {
@@ -64,6 +73,7 @@ Item {
         MapMarker {
             objectName: "mapDevice"
             camera: root.camera
+            scaleInTheWorld: 1
 
             Rectangle {
                 anchors.centerIn: parent

@@ -1,11 +1,14 @@
 pragma Singleton
 import QtQuick
+import Dospelin.Widgets
 
 // The sizes of what stands on the map, in canvas units at a marker scale of 1.
 QtObject {
-    // Canvas units to a world unit where those sizes are drawn as they stand: on a canvas 720 high that shows 50 world
-    // units above and below its centre. Markers keep their size in the world, and so grow and shrink with the map.
-    readonly property real designUnit: 7.2
+    // Canvas units to a world unit where those sizes are drawn as they stand: at the zoom that a duty starts with, on
+    // the smallest canvas of the orientation. That zoom shows 50 world units above and below the centre across and 90
+    // upright, where the canvas is narrower and a finger needs the same room. Markers keep their size in the world,
+    // and so grow and shrink with the map.
+    readonly property real designUnit: Theme.smallestCanvas.height / (2 * (Theme.portrait ? 90 : 50))
     readonly property int unit: 34
     readonly property int unitIcon: 23
     readonly property int badge: 17
@@ -28,8 +31,11 @@ QtObject {
     // A unit on site is lifted by 4, the next by 7.5, and so on: that must clear the pin, then one another.
     readonly property real liftPerUnit: 10.6
     readonly property int liftBase: 24
-    // The largest scale at which a marker is shown, and so the one at which its pictograms are drawn.
-    readonly property real largestScale: 1.5
+    // The largest scale at which anything on the map is shown, and so the one at which its pictograms are drawn. The
+    // map view sets it, as it depends on the window.
+    property real largestScale: 1
+    // However far the camera goes, no text on a marker is drawn smaller.
+    readonly property real smallestText: 9
     readonly property real targetScale: 1.2
 
     // Scenario events. Widths are in world units.

@@ -14,6 +14,7 @@ Rectangle {
     Label {
         id: label
 
+        objectName: "speechBubble"
         x: Theme.gap
         y: Theme.gapSmall
         width: MapTheme.bubbleWidth

@@ -16,6 +16,8 @@ Rectangle {
     property string siren
     property int seats
     property int seatsTaken
+    // The number's badge grows by it, so that its digits stay readable however small the disc is drawn.
+    property real textScale: 1
 
     width: MapTheme.unit + 2 * Theme.stroke
     height: width
@@ -64,9 +66,11 @@ Rectangle {
     UnitBadge {
         x: root.width - width * 0.75
         y: root.height - height * 0.85
+        scale: root.textScale
         visible: root.number > 0
 
         Label {
+            objectName: "unitNumber"
             anchors.centerIn: parent
             kind: Label.Strong
             font.pixelSize: MapTheme.badgeFont

@@ -29,6 +29,8 @@ MapMarker {
     signal dragCancelled
 
     z: MapTheme.unitLayer + (front ? MapTheme.frontLayer : 0) + (selected || speech !== "" ? 0.5 : 0)
+    faces: [disc]
+    round: true
     Component.onDestruction: area.giveUp()
 
     UnitDisc {
@@ -47,6 +49,7 @@ MapMarker {
         siren: root.siren
         seats: root.seats
         seatsTaken: root.seatsTaken
+        textScale: Math.max(1, MapTheme.smallestText / (MapTheme.badgeFont * root.scale))
         scale: area.pressed ? 1.1 : 1
 
         Behavior on aside {
@@ -66,6 +69,8 @@ MapMarker {
     SpeechBubble {
         x: disc.aside - width / 2
         y: disc.y - height - Theme.gapLarge
+        transformOrigin: Item.Bottom
+        scale: Math.max(1, MapTheme.smallestText / (Theme.fontSecondary * root.scale))
         visible: root.speech !== ""
         text: root.speech
     }
@@ -86,10 +91,13 @@ MapMarker {
         Accessible.name: root.number + " " + root.name
         Accessible.role: Accessible.Button
         anchors.centerIn: disc
-        width: Theme.touch
-        height: Theme.touch
+        width: root.zoneSide
+        height: root.zoneSide
         enabled: root.interactable
-        onPressed: mouse => pressedAt = mapToItem(null, mouse.x, mouse.y)
+        onPressed: mouse => {
+            pressedAt = mapToItem(null, mouse.x, mouse.y);
+            mouse.accepted = !root.yields(pressedAt);
+        }
         onPositionChanged: mouse => {
             const finger = mapToItem(null, mouse.x, mouse.y);
             if (!dragging && Math.hypot(finger.x - pressedAt.x, finger.y - pressedAt.y) > drag.threshold) {
