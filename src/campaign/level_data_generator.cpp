@@ -150,11 +150,13 @@ std::shared_ptr<LevelData> LevelDataGenerator::generateDefaultData() {
     }
     makeInfrastructure(*ld);
 
-    const int staff = std::min(level, kMostFreeStaff);
+    // A city below level 1 has no free staff and no recruits; the money follows the level all the same.
+    const int hiring = std::max(level, 0);
+    const int staff = std::min(hiring, kMostFreeStaff);
     ld->unassignedPoliceman = makePersonnel({staff, staff, staff});
     ld->cash = 5000 + 2000 * level;
     ld->baseIncome = 3000 + 1000 * level;
-    ld->recruitablePoliceman = makePersonnel({level, level, level});
+    ld->recruitablePoliceman = makePersonnel({hiring, hiring, hiring});
 
     ld->buyableEquipent = {"e_pistol", "e_rifle", "e_vest", "e_firstmedkit", "e_terminal", "e_techtools"};
     for (const auto& [id, vehicle] : GameContent::instance->allTypeVehicle) {

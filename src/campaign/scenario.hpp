@@ -13,6 +13,7 @@ public:
     Scenario(std::string name, std::string id) : cityName(std::move(name)), cityId(std::move(id)) {}
 
     void unlock() { locked = false; }
+    void Lock() { locked = true; }
     void describe(XmlRecord& xml);
 
     std::string cityName;

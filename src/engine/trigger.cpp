@@ -108,7 +108,11 @@ void Contacts::find() {
         before_.swap(sensor->touching_);
         auto& now = sensor->touching_;
         now.clear();
-        if (!sensor->isLive()) continue;
+        if (!sensor->isLive()) {
+            // A sensor that has been switched off or hidden has left whatever it touched.
+            for (const auto& trigger : before_) events_.push_back({sensor, trigger, &Sensor::onExit});
+            continue;
+        }
 
         for (const std::uint32_t place : triggersNear(*sensor)) {
             Trigger* trigger = triggers_[place];
@@ -186,7 +190,12 @@ const std::vector<std::uint32_t>& Contacts::triggersNear(const Sensor& sensor) {
 void Contacts::report() {
     reporting_.swap(events_);
     for (const auto& [sensor, trigger, handler] : reporting_) {
-        if (!sensor || !trigger || !sensor->isLive()) continue;
+        if (!sensor || !trigger) continue;
+        if (handler != &Sensor::onExit && !sensor->isLive()) {
+            // Switched off by an earlier handler: what it was not told of, it has not touched.
+            if (handler == &Sensor::onEnter) std::erase(sensor->touching_, trigger);
+            continue;
+        }
         if (handler != &Sensor::onExit && !trigger->isLive()) continue;
         const auto& callback = (*sensor).*handler;
         Trigger& touched = *trigger;

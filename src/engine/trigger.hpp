@@ -56,7 +56,8 @@ public:
     std::function<void(Trigger&)> onEnter;
     /// In each further frame of it.
     std::function<void(Trigger&)> onStay;
-    /// In the first frame after it. Not called for a trigger that has been destroyed.
+    /// In the first frame after it, also when this sensor has been switched off or hidden meanwhile. Not
+    /// called for a trigger that has been destroyed.
     std::function<void(Trigger&)> onExit;
 
 private:

@@ -48,6 +48,16 @@ TEST_F(ProfileTest, FirstStartMakesAProfileThatKeepsItsProgress) {
     EXPECT_EQ(PlayerProfileManager::profile().achievementList.at(17).id, "achiv_overtime");
 }
 
+TEST_F(ProfileTest, ACityLockedAgainIsStoredLocked) {
+    const auto& cities = PlayerProfileManager::profile().campaign.levelList;
+    cities.at(0)->Lock();
+    cities.at(9)->unlock();
+    PlayerProfileManager::profile().Save();
+    relaunch();
+
+    EXPECT_THAT(unlockedCities(), ElementsAre("Washington"));
+}
+
 TEST_F(ProfileTest, OldProfileGetsThePackCitiesUnlockedBehindCompletedOnes) {
     storeBaseProfile();
     const auto save = [](const std::string& counters, const std::string& goal) {

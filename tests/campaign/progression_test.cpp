@@ -3,6 +3,7 @@
 #include "campaign/player_profile_manager.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "incidents/calls/conversation.hpp"
 #include "incidents/report_instance.hpp"
 #include "support/city_game_test.hpp"
 
@@ -92,6 +93,33 @@ TEST_F(ProgressionTest, SheetTellsTheDutysMoneyAndHowEachIncidentEnded) {
     game().statistics.reputation = 0.3f - 0.1f - 0.2f;
     summary.showSummary();
     EXPECT_THAT(summary.sheet().lastReportsSummary, Contains(testing::EndsWith(" 0")));
+}
+
+TEST_F(ProgressionTest, ListedCallsFailWhenTooFewOfTheFinishedOnesWereResolved) {
+    for (const auto& [callId, way] : {std::pair{"c_robbery", ResolveType::RESOLVED},
+                                      {"c_fire", ResolveType::TIMEOUT},
+                                      {"", ResolveType::IGNORED}}) {
+        const auto& report = game().statistics.removedReports.emplace_back(
+            std::make_shared<ReportInstance>(std::make_shared<ReportType>()));
+        if (*callId != '\0') report->conversation = std::make_shared<Conversation>(callId);
+        report->wayResolved = way;
+    }
+    struct Case {
+        std::vector<std::string> calls;
+        int required;
+        bool failed;
+    };
+    for (const auto& [calls, required, failed] : {Case{{"c_robbery", "c_fire"}, 2, true},
+                                                  {{"c_robbery", "c_fire"}, 1, false},
+                                                  {{"c_robbery", "c_robbery"}, 2, false},
+                                                  {{"c_fire"}, 1, true},
+                                                  {{"c_flood", ""}, 3, false},
+                                                  {{}, 1, false}}) {
+        ScenarioEndConditions goal;
+        goal.necessaryCalls = calls;
+        goal.requiredCallsNumber = required;
+        EXPECT_EQ(goal.checkCallsFailed(), failed) << testing::PrintToString(calls) << " " << required;
+    }
 }
 
 TEST_F(ProgressionTest, FreeGameIsSavedAfterAnyDutyButNotAfterASecondLook) {

@@ -1,9 +1,12 @@
 #include "campaign/level_data_generator.hpp"
 #include "campaign/player_profile.hpp"
 #include "core/services/preferences_edit.hpp"
+#include "engine/files.hpp"
+#include "engine/text.hpp"
 #include "incidents/calls/scenario_conversations.hpp"
 #include "incidents/reports_generator.hpp"
 #include "support/city_game_test.hpp"
+#include "support/grid_town.hpp"
 
 namespace Tovrane {
 namespace {
@@ -46,6 +49,24 @@ TEST_F(StartingDataTest, FreePlayGrowsWithTheCityLevel) {
         EXPECT_EQ(ld->cash, 5000 + 2000 * city.level);
         EXPECT_EQ(intervals(*ld), city.intervals);
     }
+}
+
+TEST_F(StartingDataTest, AMapBelowLevelZeroHiresNobodyAndOtherwiseFollowsTheFormula) {
+    const std::string map = Testing::GridTown::xml("lowtown");
+    ASSERT_THAT(map, testing::HasSubstr(R"(z_city_level="3")"));
+    Files::write(mapFilePath("lowtown"),
+                 Text::replaceAll(map, R"(z_city_level="3")", R"(z_city_level="-1")"));
+    Preferences::cityID = "lowtown";
+    Engine::scene().create<CityData>().LoadMapOptWrapped(mapFilePath("lowtown"));
+    ASSERT_EQ(CityData::instance->getCityLevel(), -1);
+
+    const auto ld = LevelDataGenerator::getLevelData();
+    EXPECT_EQ(ld->squads.size(), 6);
+    EXPECT_THAT(ld->unassignedPoliceman, testing::IsEmpty());
+    EXPECT_THAT(ld->recruitablePoliceman, testing::IsEmpty());
+    EXPECT_EQ(ld->cash, 3000);
+    EXPECT_EQ(ld->baseIncome, 2000);
+    EXPECT_EQ(intervals(*ld), (std::vector<int>{163, 196, 40, 74}));
 }
 
 TEST_F(StartingDataTest, FreePlayOwnsTheMapsBuildingsAndSellsTheBaseVehicles) {

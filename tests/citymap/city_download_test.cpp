@@ -1,6 +1,7 @@
 #include "campaign/player_profile_manager.hpp"
 #include "citymap/map_client_fixture.hpp"
 #include "citymap/map_files.hpp"
+#include "core/services/game_orientation.hpp"
 
 namespace Tovrane::Testing {
 namespace {
@@ -29,6 +30,35 @@ TEST_F(CityDownload, TakesEachFileFromTheFirstHostThatHasIt) {
     EXPECT_EQ(Preferences::cityID, "7");
     EXPECT_FALSE(client().isRunning || overlay().loader || overlay().abortButton);
     EXPECT_TRUE(overlay().tip && overlay().buttonsVisible);
+}
+
+TEST_F(CityDownload, WarnsOfEachTransferAndOfAnAbortThatClosesTheCampaignInEitherLayout) {
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    hostCity(kCdn, "7");
+    client().downloadCity("7", "Oslo");
+    step(5);
+    ASSERT_TRUE(MapDownloader::isAllCityFilesStored("7"));
+    EXPECT_THAT(warnings, ElementsAre("Downloading map data from " + kCdn + "7/7.xml",
+                                      "Downloading map from " + kCdn + "7/7BCG.png",
+                                      "Downloading map from " + kCdn + "7/7BCGbig.png",
+                                      "Downloading map from " + kCdn + "7/7BCGsmall.png"));
+
+    warnings.clear();
+    for (const Vec2 window : {Vec2{1280, 720}, Vec2{750, 1334}}) {
+        ScreenOrientationComponent::screenResized(window);
+        client().downloadingCampaign = true;
+        client().abortDownload();
+        menu.showsUnfinishedCareer = true;
+        client().downloadingCampaign = true;
+        client().abortDownload();
+        EXPECT_FALSE(client().downloadingCampaign);
+    }
+    const std::string issue = "Map Downloader Issue?";
+    EXPECT_THAT(warnings, ElementsAre(issue, "Map Download: careerWindow", issue, issue,
+                                      "Map Download: careerWindowMobile", issue));
 }
 
 TEST_F(CityDownload, HasTheServerBuildACityAndWaitsForItsPictures) {

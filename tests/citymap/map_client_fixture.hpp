@@ -31,8 +31,10 @@ struct RecordingMenu : CityMenu {
     void tickSearchTowns() override { calls.emplace_back("tick towns"); }
     void openFreeGameWindow() override { calls.emplace_back("open free game"); }
     bool isContentLoaded() const override { return hasContent; }
+    bool closeUnfinishedCareerWindow() override { return std::exchange(showsUnfinishedCareer, false); }
 
     bool hasContent = true;
+    bool showsUnfinishedCareer = false;
     std::vector<std::string> calls;
 };
 

@@ -38,6 +38,7 @@ public:
             if (!body || !body->sensor) continue;
             auto& before = touching_[body->sensor.get()];
             if (!body->sensor->enabled || !body->isActive()) {
+                for (const Trigger* trigger : before) notes.push_back(note(*body->sensor, *trigger, "exit"));
                 before.clear();
                 continue;
             }
@@ -173,6 +174,60 @@ TEST_F(ContactsTest, ReportsWhatTryingEveryPairWouldInTheSameOrder) {
     }
     // Not a vacuous comparison: every kind came often.
     for (const char* kind : {" enter ", " stay ", " exit "}) EXPECT_GT(kinds[kind], 200) << kind;
+}
+
+// A unit that is hidden inside an area must still be told that it is out of it.
+TEST_F(ContactsTest, ASensorThatIsSwitchedOffLeavesWhatItTouchedOnce) {
+    enum class Off { Disabled, Hidden, ParentHidden };
+    for (const Off off : {Off::Disabled, Off::Hidden, Off::ParentHidden}) {
+        auto& holder = scene().create<Body>();
+        auto& area = scene().create<Body>();
+        area.triggers.push_back(std::make_unique<Trigger>(area, Vec2{10, 10}));
+        auto& probe = scene().create<Body>();
+        probe.attachTo(&holder);
+        probe.sensor = std::make_unique<Sensor>(probe, 1.f);
+        std::vector<std::string> heard;
+        probe.sensor->onEnter = [&](Trigger&) { heard.emplace_back("enter"); };
+        probe.sensor->onStay = [&](Trigger&) { heard.emplace_back("stay"); };
+        probe.sensor->onExit = [&](Trigger&) { heard.emplace_back("exit"); };
+        const auto switchTo = [&](bool on) {
+            switch (off) {
+            case Off::Disabled: probe.sensor->enabled = on; break;
+            case Off::Hidden: probe.setActive(on); break;
+            case Off::ParentHidden: holder.setActive(on); break;
+            }
+        };
+
+        step(2);
+        switchTo(false);
+        step(3);
+        EXPECT_EQ(heard, (std::vector<std::string>{"enter", "stay", "exit"})) << static_cast<int>(off);
+        switchTo(true);
+        step();
+        EXPECT_EQ(heard.back(), "enter");
+        holder.destroyNow();
+        area.destroyNow();
+    }
+}
+
+// The first handler hides the sensor, so the second contact of that frame is never told, and never left.
+TEST_F(ContactsTest, AContactThatASensorWasNotToldOfIsNotLeft) {
+    auto& area = scene().create<Body>();
+    area.triggers.push_back(std::make_unique<Trigger>(area, 3.f));
+    area.triggers.push_back(std::make_unique<Trigger>(area, 3.f));
+    auto& probe = scene().create<Body>();
+    probe.sensor = std::make_unique<Sensor>(probe, 1.f);
+    std::vector<Trigger*> entered;
+    std::vector<Trigger*> left;
+    probe.sensor->onEnter = [&](Trigger& trigger) {
+        entered.push_back(&trigger);
+        probe.setActive(false);
+    };
+    probe.sensor->onExit = [&](Trigger& trigger) { left.push_back(&trigger); };
+
+    step(3);
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(left, entered);
 }
 
 // Found by search: the exact test, rounding its sums, lets each sensor just touch, while bounds taken to the

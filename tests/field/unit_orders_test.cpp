@@ -272,6 +272,25 @@ TEST_F(UnitOrders, AUnitClearsSectorsUntilItFindsTheIncidentAndGoesThere) {
     EXPECT_EQ(truck->behaviour.targetReport, hidden->marker());
 }
 
+TEST_F(UnitOrders, AUnitThatGoesOffInsideASectorLeavesIt) {
+    ReportType missing = endlessJob();
+    missing.searchWork = 1000;
+    const auto hidden = addSearch(missing);
+    const Ref<SearchArea> sector = hidden->searchPartner.lock()->marker()->searchCells.front();
+    const auto truck = addUnit("ve_firetruck", sector->position());
+    addUnit("ve_polcar", crossing(0, 0));  // so that the duty goes on
+    runGame(1);
+    ASSERT_TRUE(truck->inSearchArea && sector->animating);
+
+    truck->behaviour.goOff();
+    step();
+    EXPECT_FALSE(truck->inSearchArea);
+    EXPECT_FALSE(sector->animating);
+    const float searchLeft = sector->remainedSearchTime;
+    runGame(1);
+    EXPECT_EQ(sector->remainedSearchTime, searchLeft);
+}
+
 TEST_F(UnitOrders, PrisonersGoToTheNearestStationInWholeUnits) {
     ReportType theft = endlessJob();
     theft.techwork = 0;

@@ -3,8 +3,10 @@
 #include "engine/opener.hpp"
 #include "screen_support/test_window.hpp"
 #include "shell/aids/accelerometer_helper.hpp"
+#include "shell/aids/multiple_click_input.hpp"
 #include "shell/links/rate_us_component.hpp"
 #include "shell/links/send_mail.hpp"
+#include "shell/menu/audio_manager.hpp"
 
 namespace Tovrane::Testing {
 namespace {
@@ -69,6 +71,40 @@ TEST_F(ShellAids, TiltIsSmoothedAndBounded) {
     for (int frame = 0; frame < 20; ++frame) tilt.addSample(-1, 1);
     EXPECT_EQ(tilt.property("x").toFloat(), 1);
     EXPECT_NEAR(tilt.property("y").toFloat(), -0.8f, 0.001f);
+}
+
+TEST_F(ShellAids, QuickClicksRaiseTheActionOnlyWhenEachFollowsSoonEnough) {
+    struct Case {
+        std::vector<float> pauses;  ///< real seconds before each click
+        int raised;
+    };
+    for (const auto& [pauses, expected] : {Case{{1, 0.4f, 0.4f}, 1},
+                                           {{1, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f}, 2},
+                                           {{1, 0.4f, 0.4f, 0.4f, 0.4f}, 1},
+                                           {{1, 0.4f, 0.8f, 0.4f}, 0},
+                                           {{1, 0.4f, 0.8f, 0.4f, 0.4f}, 1}}) {
+        int raised = 0;
+        MultipleClickInput clicks;
+        clicks.numOfClicks = 3;
+        clicks.maxClickDeltaTime = 0.5f;
+        clicks.action = [&] { ++raised; };
+        for (const float pause : pauses) {
+            step(static_cast<int>(std::lround(pause * 10)), 0.1f);
+            clicks.click();
+        }
+        EXPECT_EQ(raised, expected) << testing::PrintToString(pauses);
+    }
+}
+
+TEST_F(ShellAids, AVolumeGrowsSlowlyToATenthAtNineTenthsAndThenSteeplyToTheFull) {
+    Engine::AudioSource music(Engine::AudioGroup::Music);
+    Engine::AudioSource effects;
+    for (const auto& [level, volume] :
+         {std::pair{0.f, 0.f}, {0.45f, 0.05f}, {0.9f, 0.1f}, {0.95f, 0.55f}, {1.f, 1.f}}) {
+        AudioManager::setVolume(level, {music, effects});
+        EXPECT_NEAR(music.volume(), volume, 1e-5) << level;
+        EXPECT_EQ(effects.volume(), music.volume());
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "gameui/game_scene_controller.hpp"
 #include "screen_support/test_window.hpp"
 #include "shell/console/console_manager.hpp"
+#include "shell/menu/button_actions.hpp"
 #include "shell/menu/gui_menu_manager.hpp"
 #include "support/fake_web.hpp"
 #include "support/grid_town.hpp"
@@ -219,6 +220,34 @@ TEST_F(Menu, TheCityOfTheDayIsOfferedAndNeverLeavesTheScreenBlocked) {
     host("7");
     press({"popUp.ok", "cityOfTheDay", "popUp.ok"});
     EXPECT_TRUE(window->isShown("stored.7"));
+}
+
+TEST_F(Menu, TheFreeGameButtonActionStartsTheCurrentCityOnlyWhenItsMapIsStored) {
+    open();
+    ButtonActions::LoadScene("Menu");
+    window->step(12);
+    EXPECT_TRUE(says("popup.message.no_map"));
+    press({"popUp.ok"});
+    ButtonActions::SetCityName("7");
+    ButtonActions::LoadScene("Game");
+    window->step(12);
+    EXPECT_TRUE(says("popup.message.no_map"));
+    press({"popUp.ok"});
+    EXPECT_EQ(Preferences::cityID, "7");
+
+    store("7");
+    LevelData::isCareer = true;
+    ButtonActions::LoadScene("Game");
+    window->step(12);
+    EXPECT_FALSE(LevelData::isCareer);
+    EXPECT_TRUE(window->isShown("menu.difficulty.1"));
+    press({"menu.back"});
+
+    Files::write(SavePaths::freeGame("7"), "<LevelData><difficulty>2</difficulty></LevelData>");
+    ButtonActions::LoadScene("Game");
+    ASSERT_TRUE(gameOpens());
+    EXPECT_EQ(Preferences::cityID, "7");
+    EXPECT_EQ(LevelData::current()->difficulty, 2);
 }
 
 TEST_F(Menu, ALockedCityIsRefusedAndASaveIsResetOnlyInItsOwnWay) {

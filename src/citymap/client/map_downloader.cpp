@@ -2,6 +2,7 @@
 
 #include "citymap/client/city_menu.hpp"
 #include "citymap/map_files.hpp"
+#include "core/services/game_orientation.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
 #include "core/services/tip_manager.hpp"
@@ -116,7 +117,8 @@ void MapDownloader::abortDownload() {
     emptyStaging();
     if (cityMenu().closeUnfinishedCareerWindow()) {
         downloadingCampaign = false;
-        Log::warning("Map Download: careerWindow");
+        Log::warning(GameOrientation::isLandscape() ? "Map Download: careerWindow"
+                                                    : "Map Download: careerWindowMobile");
     }
     Log::warning("Map Downloader Issue?");
 }

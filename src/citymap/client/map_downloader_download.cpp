@@ -170,7 +170,7 @@ Routine MapDownloader::fetchMapFile(std::string id, std::string name) const {
                                                                : "popup.loader.downloading";
     showProgress(PopUpManager::replaceValues(waitingText, name));
 
-    Log::info("Downloading map data from {}", source.url);
+    Log::warning("Downloading map data from {}", source.url);
     TimedRequest request(source.url, mustBeBuilt ? kLongestBuild : kLongestStall,
                          TimedRequest::Limit::Silence);
     while (!request.isDone()) {
@@ -219,7 +219,7 @@ Routine MapDownloader::GetMap(std::string cityID, std::string postfix) {
         co_await Engine::seconds(exists ? kSettlingTime : kPollInterval);
     }
 
-    Log::info("Downloading map from {}", source.url);
+    Log::warning("Downloading map from {}", source.url);
     TimedRequest request(source.url, kLongestStall, TimedRequest::Limit::Silence);
     while (!request.isDone()) {
         if (const int percent = percentOf(request); percent > 0) {
