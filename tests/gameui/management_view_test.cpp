@@ -91,7 +91,7 @@ TEST_P(ManagementView, ADragLightsItsTargetsAndScrollsToThem) {
     EXPECT_EQ(game().squads.back()->members.size(), 2);
 }
 
-TEST_P(ManagementView, AFilterHidesOneServiceUntilAFaultyCardMustBeSeen) {
+TEST_P(ManagementView, AFilterHidesOneServiceAndCountsTheCardsItHides) {
     startFromNothing(0);
     LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 1)->members.clear();
     LevelDataGenerator::generateRandomSquad(game(), "ve_medvan", 2);
@@ -101,12 +101,19 @@ TEST_P(ManagementView, AFilterHidesOneServiceUntilAFaultyCardMustBeSeen) {
     EXPECT_FALSE(window.isShown("squad.1") || window.isShown("shop.ve_polcar"));
     EXPECT_TRUE(window.isShown("squad.2") && window.isShown("shop.ve_medvan"));
 
+    // A refused deployment leaves the filters as they were; the hidden card's fault waits behind them.
     Preferences::validateTeams = true;
     window.click("management.deploy");
     window.click("popUp.ok");
+    EXPECT_FALSE(window.isShown("squad.1"));
+    EXPECT_THAT(window.text("management.hiddenSquads"), testing::EndsWith(": 1"));
+    EXPECT_FALSE(window.item("squad.2").property("markedRed").toBool());
+    if (!GameOrientation::isLandscape()) window.click("management.page.1");
+    window.click("management.filter.police");
     EXPECT_TRUE(window.item("squad.1").property("markedRed").toBool());
     EXPECT_EQ(window.text("squad.1/subtitle"), "Needs a crew");
-    EXPECT_FALSE(window.item("squad.2").property("markedRed").toBool());
+    if (!GameOrientation::isLandscape()) window.click("management.page.0");
+    window.moveTo(window.centreOf("management.title"));
     window.savePicture("management-invalid");
 }
 

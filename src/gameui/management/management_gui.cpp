@@ -225,9 +225,7 @@ void ManagementGUI::baseSummary() {
 }
 
 void ManagementGUI::deploy() {
-    // A card that is found faulty must not be hidden by a filter.
-    hiddenServices_.clear();
-    stale_ = true;
+    // The filters stay as they are: the squad list counts the cards that they hide.
     operate([] { GameManager::instance->startDeployment(); });
 }
 
