@@ -91,6 +91,46 @@ TEST_P(ManagementView, ADragLightsItsTargetsAndScrollsToThem) {
     EXPECT_EQ(game().squads.back()->members.size(), 2);
 }
 
+TEST_P(ManagementView, ALiftedTagHasLeftItsRowAndComesBackUnlessItIsTaken) {
+    startFromNothing(0);
+    for (const char* id : {"ve_polcar", "ve_polcar", "ve_polcar", "ve_medvan", "ve_medvan", "ve_polbike"}) {
+        game().unassignedVehicle.push_back(std::make_shared<PoliceVehicleInstance>(vehicleType(id)));
+    }
+    game().unassignedPoliceman = {std::make_shared<Medic>()};
+    game().recruitablePoliceman = {std::make_shared<Fireman>()};
+    screen().fillScreen();
+    const QPoint nowhere = window.centreOf("management.title");
+    const auto whileHeld = [&](const QString& tag, const std::function<void()>& check) {
+        window.press(window.centreOf(tag));
+        window.moveTo(nowhere);
+        check();
+        window.release();
+    };
+
+    openStock(window, Stock::Panel::Vehicles);
+    whileHeld("stock.ve_polcar/tag", [&] {
+        EXPECT_EQ(window.text("stock.ve_polcar/count"), "X2");
+        window.savePicture("management-lifted");
+    });
+    EXPECT_EQ(window.text("stock.ve_polcar/count"), "X3");
+    openStock(window, Stock::Panel::Vehicles);
+    whileHeld("stock.ve_medvan/tag", [&] { EXPECT_FALSE(window.isShown("stock.ve_medvan/count")); });
+    openStock(window, Stock::Panel::Vehicles);
+    whileHeld("stock.ve_polbike/tag", [&] { EXPECT_FALSE(window.isShown("stock.ve_polbike")); });
+    EXPECT_TRUE(window.isShown("stock.ve_polbike"));
+    EXPECT_EQ(game().unassignedVehicle.size(), 6);
+
+    openStock(window, Stock::Panel::Staff);
+    whileHeld("stock.0/tag", [&] {
+        EXPECT_FALSE(window.isShown("stock.0"));
+        EXPECT_TRUE(window.showsText("Staff without a squad wait here."));
+    });
+    openStock(window, Stock::Panel::Staff);
+    whileHeld("shop.0/tag", [&] { EXPECT_FALSE(window.isShown("shop.0")); });
+    EXPECT_TRUE(window.isShown("stock.0") && window.isShown("shop.0"));
+    EXPECT_EQ(game().recruitablePoliceman.size(), 1);
+}
+
 TEST_P(ManagementView, AFilterHidesOneServiceAndCountsTheCardsItHides) {
     startFromNothing(0);
     LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 1)->members.clear();
