@@ -131,6 +131,41 @@ TEST_P(ManagementView, ALiftedTagHasLeftItsRowAndComesBackUnlessItIsTaken) {
     EXPECT_EQ(game().recruitablePoliceman.size(), 1);
 }
 
+TEST_P(ManagementView, ARowIsTakenByItsBodyAndAFingerStillScrollsTheList) {
+    startFromNothing(0);
+    game().unassignedVehicle = {std::make_shared<PoliceVehicleInstance>(vehicleType("ve_polcar"))};
+    screen().fillScreen();
+    window.click("management.newSquad");
+    openStock(window, Stock::Panel::Vehicles);
+    const QQuickItem& row = window.item("stock.ve_polcar");
+    const QPoint body = row.mapToScene({row.width() / 2, row.height() / 2}).toPoint();
+
+    // Straight down first, as when the card lies below the row.
+    window.press(body);
+    window.moveTo(body + QPoint(0, 40));
+    const bool lifted = screen().drag.tagBeingDragged().has_value();
+    EXPECT_EQ(lifted, window.pointer == Pointer::Mouse);
+    if (lifted) {
+        window.moveTo(window.centreOf("squad.1/vehicle"));
+        window.release();
+        EXPECT_EQ(game().squads.at(0)->vehicles.size(), 1);
+    } else {
+        window.release();
+        EXPECT_EQ(game().unassignedVehicle.size(), 1);
+    }
+
+    // A click leaves no tooltip behind once the mouse has gone.
+    if (window.pointer == Pointer::Mouse) {
+        openStock(window, Stock::Panel::Vehicles);
+        window.moveTo(window.centreOf("shop.ve_polcar"));
+        window.runFor(1);
+        window.click("shop.ve_polcar");
+        EXPECT_TRUE(window.isShown("tooltip"));
+        window.moveTo(window.centreOf("management.title"));
+        EXPECT_FALSE(window.isShown("tooltip"));
+    }
+}
+
 TEST_P(ManagementView, AFilterHidesOneServiceAndCountsTheCardsItHides) {
     startFromNothing(0);
     LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 1)->members.clear();
