@@ -51,11 +51,17 @@ TEST_P(ManagementView, ASquadIsBoughtHiredEquippedNamedAndSold) {
     window.click("popUp.ok");
     window.drag("stock.e_pistol/tag", "squad.1/seat.1/item.1");
 
+    // A long name is kept whole, and wraps on the card.
+    const QString name = "Bike Patrol Westside Long Beach Two";
     window.doubleClick("squad.1/title");
-    window.type("Hawk");
+    window.type(name);
     window.pressKey(Qt::Key_Return);
     const PoliceSquad& squad = *game().squads.at(0);
-    EXPECT_EQ(squad.code, "Hawk");
+    EXPECT_EQ(squad.code, name.toStdString());
+    const QQuickItem& title = window.item("squad.1/title");
+    EXPECT_EQ(title.property("text").toString(), name);
+    EXPECT_LE(title.property("contentWidth").toReal(), title.width());
+    window.savePicture("management-named");
     EXPECT_TRUE(squad.members.at(0)->equipment2);
     EXPECT_EQ(window.text("management.cash"), fmt::format("$ {}", game().cash));
 
