@@ -401,6 +401,26 @@ TEST_F(Menu, AGameIsSavedAndLoadedUnderItsOwnCityWhileTheConsoleDownloadsOthers)
     }
 }
 
+TEST_F(Menu, TheCreditsScrollToTheEndAndOnFromWhereThePlayerLetsGo) {
+    open();
+    press({"menu.credits"});
+    const QQuickItem& credits = window->item("creditsText");
+    const auto position = [&] { return credits.property("contentY").toReal(); };
+    const qreal end = credits.property("contentHeight").toReal() - credits.height();
+    ASSERT_GT(end, 0);
+    window->runFor(5);
+    EXPECT_NEAR(position(), end / 4, end / 20);
+
+    const QPoint centre = window->centreOf("creditsText");
+    window->drag(centre, centre + QPoint(0, 100));
+    window->settle();
+    const qreal letGo = position();
+    window->runFor(2);
+    EXPECT_NEAR(position() - letGo, end / 10, end / 20);
+    window->runFor(20);
+    EXPECT_DOUBLE_EQ(position(), end);
+}
+
 TEST_F(Menu, EveryWindowShowsBothWaysUp) {
     window->pointer = Pointer::Finger;
     open();
