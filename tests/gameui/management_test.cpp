@@ -214,7 +214,7 @@ TEST_F(Management, DisbandingReturnsEverythingAndNumbersTheRestAnew) {
     EXPECT_EQ(game().unassignedPoliceman.size(), 2);
 }
 
-TEST_F(Management, OnlyValidationWritesAFaultOnACardAndMendingTakesItAway) {
+TEST_F(Management, OnlyValidationWritesOrWipesAFaultOnACard) {
     Preferences::validateTeams = true;
     const auto good = policeSquad("ve_polcar", 1);
     const auto unmanned = policeSquad("ve_polcar", 0);
@@ -230,21 +230,18 @@ TEST_F(Management, OnlyValidationWritesAFaultOnACardAndMendingTakesItAway) {
     EXPECT_EQ(empty->warning(), "management.squadLabel.emptyTeam");
     EXPECT_FALSE(good->markedRed());
 
-    // A squad that is still at fault keeps what was written; a mended one loses it, also when it breaks
-    // again.
-    drag(vehicle("ve_polcar"), {Kind::Vehicle, empty});
-    EXPECT_EQ(empty->warning(), "management.squadLabel.emptyTeam");
+    // Mending a squad leaves what was written until the next validation.
     drag(member<Policeman>(), {Kind::Member, unmanned, 0});
-    EXPECT_FALSE(unmanned->markedRed());
-    drag(unmanned->memberIn(0), {});
-    EXPECT_FALSE(unmanned->markedRed());
     drag(mixed->memberIn(1), {});
-    EXPECT_FALSE(mixed->markedRed());
+    EXPECT_EQ(unmanned->warning(), "management.squadLabel.no_pol");
+    EXPECT_EQ(mixed->warning(), "management.squadLabel.memberType");
+    EXPECT_FALSE(screen().validateTeams());
+    EXPECT_FALSE(unmanned->markedRed() || mixed->markedRed());
+    EXPECT_EQ(empty->warning(), "management.squadLabel.emptyTeam");
 
     Preferences::validateTeams = false;
     EXPECT_TRUE(screen().validateTeams());
     EXPECT_EQ(empty->warning(), "management.squadLabel.emptyTeam");
-    EXPECT_FALSE(unmanned->markedRed());
 }
 
 TEST_F(Management, ABuildingOfferShowsTheCatalogueInEnglishAndTranslationsElsewhere) {

@@ -51,11 +51,17 @@ TEST_P(ManagementView, ASquadIsBoughtHiredEquippedNamedAndSold) {
     window.click("popUp.ok");
     window.drag("stock.e_pistol/tag", "squad.1/seat.1/item.1");
 
+    // A long name is kept whole, and wraps on the card.
+    const QString name = "Bike Patrol Westside Long Beach Two";
     window.doubleClick("squad.1/title");
-    window.type("Hawk");
+    window.type(name);
     window.pressKey(Qt::Key_Return);
     const PoliceSquad& squad = *game().squads.at(0);
-    EXPECT_EQ(squad.code, "Hawk");
+    EXPECT_EQ(squad.code, name.toStdString());
+    const QQuickItem& title = window.item("squad.1/title");
+    EXPECT_EQ(title.property("text").toString(), name);
+    EXPECT_LE(title.property("contentWidth").toReal(), title.width());
+    window.savePicture("management-named");
     EXPECT_TRUE(squad.members.at(0)->equipment2);
     EXPECT_EQ(window.text("management.cash"), fmt::format("$ {}", game().cash));
 
@@ -91,7 +97,82 @@ TEST_P(ManagementView, ADragLightsItsTargetsAndScrollsToThem) {
     EXPECT_EQ(game().squads.back()->members.size(), 2);
 }
 
-TEST_P(ManagementView, AFilterHidesOneServiceUntilAFaultyCardMustBeSeen) {
+TEST_P(ManagementView, ALiftedTagHasLeftItsRowAndComesBackUnlessItIsTaken) {
+    startFromNothing(0);
+    for (const char* id : {"ve_polcar", "ve_polcar", "ve_polcar", "ve_medvan", "ve_medvan", "ve_polbike"}) {
+        game().unassignedVehicle.push_back(std::make_shared<PoliceVehicleInstance>(vehicleType(id)));
+    }
+    game().unassignedPoliceman = {std::make_shared<Medic>()};
+    game().recruitablePoliceman = {std::make_shared<Fireman>()};
+    screen().fillScreen();
+    const QPoint nowhere = window.centreOf("management.title");
+    const auto whileHeld = [&](const QString& tag, const std::function<void()>& check) {
+        window.press(window.centreOf(tag));
+        window.moveTo(nowhere);
+        check();
+        window.release();
+    };
+
+    openStock(window, Stock::Panel::Vehicles);
+    whileHeld("stock.ve_polcar/tag", [&] {
+        EXPECT_EQ(window.text("stock.ve_polcar/count"), "X2");
+        window.savePicture("management-lifted");
+    });
+    EXPECT_EQ(window.text("stock.ve_polcar/count"), "X3");
+    openStock(window, Stock::Panel::Vehicles);
+    whileHeld("stock.ve_medvan/tag", [&] { EXPECT_FALSE(window.isShown("stock.ve_medvan/count")); });
+    openStock(window, Stock::Panel::Vehicles);
+    whileHeld("stock.ve_polbike/tag", [&] { EXPECT_FALSE(window.isShown("stock.ve_polbike")); });
+    EXPECT_TRUE(window.isShown("stock.ve_polbike"));
+    EXPECT_EQ(game().unassignedVehicle.size(), 6);
+
+    openStock(window, Stock::Panel::Staff);
+    whileHeld("stock.0/tag", [&] {
+        EXPECT_FALSE(window.isShown("stock.0"));
+        EXPECT_TRUE(window.showsText("Staff without a squad wait here."));
+    });
+    openStock(window, Stock::Panel::Staff);
+    whileHeld("shop.0/tag", [&] { EXPECT_FALSE(window.isShown("shop.0")); });
+    EXPECT_TRUE(window.isShown("stock.0") && window.isShown("shop.0"));
+    EXPECT_EQ(game().recruitablePoliceman.size(), 1);
+}
+
+TEST_P(ManagementView, ARowIsTakenByItsBodyAndAFingerStillScrollsTheList) {
+    startFromNothing(0);
+    game().unassignedVehicle = {std::make_shared<PoliceVehicleInstance>(vehicleType("ve_polcar"))};
+    screen().fillScreen();
+    window.click("management.newSquad");
+    openStock(window, Stock::Panel::Vehicles);
+    const QQuickItem& row = window.item("stock.ve_polcar");
+    const QPoint body = row.mapToScene({row.width() / 2, row.height() / 2}).toPoint();
+
+    // Straight down first, as when the card lies below the row.
+    window.press(body);
+    window.moveTo(body + QPoint(0, 40));
+    const bool lifted = screen().drag.tagBeingDragged().has_value();
+    EXPECT_EQ(lifted, window.pointer == Pointer::Mouse);
+    if (lifted) {
+        window.moveTo(window.centreOf("squad.1/vehicle"));
+        window.release();
+        EXPECT_EQ(game().squads.at(0)->vehicles.size(), 1);
+    } else {
+        window.release();
+        EXPECT_EQ(game().unassignedVehicle.size(), 1);
+    }
+
+    // A click leaves no tooltip behind once the mouse has gone.
+    if (window.pointer == Pointer::Mouse) {
+        openStock(window, Stock::Panel::Vehicles);
+        window.moveTo(window.centreOf("shop.ve_polcar"));
+        window.runFor(1);
+        window.click("shop.ve_polcar");
+        EXPECT_TRUE(window.isShown("tooltip"));
+        window.moveTo(window.centreOf("management.title"));
+        EXPECT_FALSE(window.isShown("tooltip"));
+    }
+}
+
+TEST_P(ManagementView, AFilterHidesOneServiceAndCountsTheCardsItHides) {
     startFromNothing(0);
     LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 1)->members.clear();
     LevelDataGenerator::generateRandomSquad(game(), "ve_medvan", 2);
@@ -101,12 +182,19 @@ TEST_P(ManagementView, AFilterHidesOneServiceUntilAFaultyCardMustBeSeen) {
     EXPECT_FALSE(window.isShown("squad.1") || window.isShown("shop.ve_polcar"));
     EXPECT_TRUE(window.isShown("squad.2") && window.isShown("shop.ve_medvan"));
 
+    // A refused deployment leaves the filters as they were; the hidden card's fault waits behind them.
     Preferences::validateTeams = true;
     window.click("management.deploy");
     window.click("popUp.ok");
+    EXPECT_FALSE(window.isShown("squad.1"));
+    EXPECT_THAT(window.text("management.hiddenSquads"), testing::EndsWith(": 1"));
+    EXPECT_FALSE(window.item("squad.2").property("markedRed").toBool());
+    if (!GameOrientation::isLandscape()) window.click("management.page.1");
+    window.click("management.filter.police");
     EXPECT_TRUE(window.item("squad.1").property("markedRed").toBool());
     EXPECT_EQ(window.text("squad.1/subtitle"), "Needs a crew");
-    EXPECT_FALSE(window.item("squad.2").property("markedRed").toBool());
+    if (!GameOrientation::isLandscape()) window.click("management.page.0");
+    window.moveTo(window.centreOf("management.title"));
     window.savePicture("management-invalid");
 }
 

@@ -26,9 +26,12 @@ const std::string kLockedCity = "campaign_miami";
 const std::string kServer = "http://main/server";
 const std::string kOslo = R"(<osm><city><node id="7"/><tag k="name" v="Oslo"/></city></osm>)";
 
+constexpr const char* kCredit = "Map data © OpenStreetMap contributors";
+
 std::string picture() {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::darkGray);
+    image.setText("Copyright", kCredit);
     QBuffer png;
     image.save(&png, "PNG");
     return png.data().toStdString();
@@ -427,6 +430,40 @@ TEST_F(Menu, AGameIsSavedAndLoadedUnderItsOwnCityWhileTheConsoleDownloadsOthers)
         window->step(2);
         ASSERT_TRUE(gameOpens());
         EXPECT_EQ(LevelData::require().cash, 1234) << reload;
+    }
+}
+
+TEST_F(Menu, TheCreditsScrollToTheEndAndOnFromWhereThePlayerLetsGo) {
+    open();
+    press({"menu.credits"});
+    const QQuickItem& credits = window->item("creditsText");
+    const auto position = [&] { return credits.property("contentY").toReal(); };
+    const qreal end = credits.property("contentHeight").toReal() - credits.height();
+    ASSERT_GT(end, 0);
+    window->runFor(5);
+    EXPECT_NEAR(position(), end / 4, end / 20);
+
+    const QPoint centre = window->centreOf("creditsText");
+    window->drag(centre, centre + QPoint(0, 100));
+    window->settle();
+    const qreal letGo = position();
+    window->runFor(2);
+    EXPECT_NEAR(position() - letGo, end / 10, end / 20);
+    window->runFor(20);
+    EXPECT_DOUBLE_EQ(position(), end);
+}
+
+TEST_F(Menu, AFreeGamePreviewTellsItsMapsCreditWholeBothWaysUp) {
+    window->pointer = Pointer::Finger;
+    open();
+    press({"menu.freeGame", "stored." + kFirstCity});
+    for (const QSize size : {kLandscape, kPortrait}) {
+        window->resize(size);
+        window->settle();
+        const QQuickItem& credit = window->item("preview/credit");
+        EXPECT_EQ(credit.property("text").toString(), kCredit);
+        EXPECT_LE(credit.property("contentWidth").toReal(), credit.width());
+        EXPECT_LE(credit.width(), window->item("preview").width());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "gameui/management/management_gui.hpp"
 
+#include <algorithm>
+
 #include "core/duty/game_manager.hpp"
 #include "core/model/level_data.hpp"
 #include "core/services/wendrax_manager.hpp"
@@ -69,7 +71,8 @@ KeyedListModel::Row stockRow(const Stock::Row& row, bool isOffer, qsizetype posi
             {"note", rowDetail(tag)},
             {"count", !isOffer && row.count > 1 ? QString("X%1").arg(row.count) : QString()},
             {"action", isOffer ? QString("%1 $").arg(price) : ownedAction(tag)},
-            {"price", price}};
+            {"price", price},
+            {"gone", row.count == 0}};
 }
 
 QVariantList economyLines(const LevelData& game) {
@@ -124,8 +127,8 @@ void ManagementGUI::fillLists() {
     hiddenSquads_ = static_cast<int>(std::ssize(screen().cards()) - cards.size());
     panel_ = static_cast<int>(screen().stock.activePanel);
     economy_ = economyLines(LevelData::require());
-    Q_EMIT listsChanged();
     fillStock();
+    Q_EMIT listsChanged();
 }
 
 void ManagementGUI::fillStock() {
@@ -140,8 +143,15 @@ void ManagementGUI::fillStock() {
         }
         return rows;
     };
-    owned_.setRows(visibleRows(stock.owned(stock.activePanel), false));
-    offered_.setRows(visibleRows(stock.offered(stock.activePanel), true));
+    const auto& tag = screen().drag.tagBeingDragged();
+    const GameLogicObject* inHand = tag ? tag->gameLogicObject.get() : nullptr;
+    const auto isGone = [](const KeyedListModel::Row& row) { return row["gone"].toBool(); };
+    const auto owned = visibleRows(stock.owned(stock.activePanel, inHand), false);
+    owned_.setRows(owned);
+    ownsNothing_ = std::ranges::all_of(owned, isGone);
+    const auto offered = visibleRows(stock.offered(stock.activePanel, inHand), true);
+    offered_.setRows(offered);
+    offersNothing_ = std::ranges::all_of(offered, isGone);
 }
 
 QVariant ManagementGUI::stockSlot() {
@@ -225,9 +235,7 @@ void ManagementGUI::baseSummary() {
 }
 
 void ManagementGUI::deploy() {
-    // A card that is found faulty must not be hidden by a filter.
-    hiddenServices_.clear();
-    stale_ = true;
+    // The filters stay as they are: the squad list counts the cards that they hide.
     operate([] { GameManager::instance->startDeployment(); });
 }
 

@@ -33,6 +33,9 @@ class ManagementGUI : public QObject, public Singleton<ManagementGUI> {
     Q_PROPERTY(Tovrane::KeyedListModel* squads READ squads CONSTANT)
     Q_PROPERTY(Tovrane::KeyedListModel* owned READ owned CONSTANT)
     Q_PROPERTY(Tovrane::KeyedListModel* offered READ offered CONSTANT)
+    /// The open panel's lists show no row, not counting one that is gone.
+    Q_PROPERTY(bool ownsNothing MEMBER ownsNothing_ NOTIFY listsChanged)
+    Q_PROPERTY(bool offersNothing MEMBER offersNothing_ NOTIFY listsChanged)
 
 public:
     static QVariant stockSlot();
@@ -83,8 +86,10 @@ private:
     void fillStock();
 
     KeyedListModel squads_{"title", "number", "warning", "markedRed", "slot", "vehicle", "seats"};
-    KeyedListModel owned_{"name", "look", "title", "note", "count", "action", "price"};
-    KeyedListModel offered_{"name", "look", "title", "note", "count", "action", "price"};
+    /// A row that is "gone" held only the thing in hand; it stays, folded away, for the drag that began on
+    /// it.
+    KeyedListModel owned_{"name", "look", "title", "note", "count", "action", "price", "gone"};
+    KeyedListModel offered_{"name", "look", "title", "note", "count", "action", "price", "gone"};
     QVariantList economy_;
     QVariant dragged_;
     QStringList hiddenServices_;
@@ -98,6 +103,8 @@ private:
     bool answersCalls_ = false;
     bool placementShown_ = false;
     bool buildingWaits_ = false;
+    bool ownsNothing_ = true;
+    bool offersNothing_ = true;
     /// The lists are refilled between frames, never under the control that has just been pressed.
     bool stale_ = true;
 };

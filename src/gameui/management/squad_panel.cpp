@@ -46,13 +46,11 @@ bool SquadPanel::markFaults() {
 void SquadPanel::assignVehicle(std::shared_ptr<PoliceVehicleInstance> vehicle) {
     policeSquad->assignVehicle(std::move(vehicle));
     addSeats();
-    forgiveIfMended();
 }
 
 void SquadPanel::seat(std::shared_ptr<TeamMember> member, std::size_t row) {
     rows_.at(row) = member;
     policeSquad->assignPoliceman(std::move(member), row == 0);
-    forgiveIfMended();
 }
 
 void SquadPanel::unseat(const std::shared_ptr<TeamMember>& member) {
@@ -64,17 +62,11 @@ void SquadPanel::unseat(const std::shared_ptr<TeamMember>& member) {
     } else {
         row->reset();
     }
-    forgiveIfMended();
 }
 
 void SquadPanel::addSeats() {
     std::erase(rows_, nullptr);
     rows_.resize(std::max(rows_.size(), seatCount()));
-}
-
-// A vehicle that leaves its squad never mends it: a squad without one is always at fault.
-void SquadPanel::forgiveIfMended() {
-    if (markedRed() && warningKey().empty()) warning_.clear();
 }
 
 std::size_t SquadPanel::seatCount() const {

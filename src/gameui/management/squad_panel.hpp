@@ -24,7 +24,8 @@ public:
     std::string warningKey() const;
     /// Writes the squad's fault on the card, or wipes the card clean. False when the squad has a fault.
     bool markFaults();
-    /// What the last validation wrote on the card; it stays until the squad is mended or validated again.
+    /// What the last validation wrote on the card; it stays until the next validation, however the squad
+    /// changes in between.
     const std::string& warning() const { return warning_; }
     bool markedRed() const { return !warning_.empty(); }
 
@@ -44,7 +45,6 @@ public:
 
 private:
     void addSeats();
-    void forgiveIfMended();
     std::size_t seatCount() const;
 
     std::vector<std::shared_ptr<TeamMember>> rows_;

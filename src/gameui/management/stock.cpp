@@ -10,17 +10,20 @@ namespace {
 
 using Rows = std::vector<Stock::Row>;
 
-Rows stacked(const auto& things) {
+/// A stack's tag is one of the things that it counts, unless it counts none.
+Rows stacked(const auto& things, const GameLogicObject* inHand = nullptr) {
     Rows rows;
     for (const auto& thing : things) {
         const DragableTag tag{thing};
+        const int counted = thing.get() == inHand ? 0 : 1;
         const auto stack =
             std::ranges::find(rows, tag.rowKey(), [](const Stock::Row& row) { return row.tag.rowKey(); });
         if (stack == rows.end()) {
-            rows.push_back({tag});
-        } else {
-            ++stack->count;
+            rows.push_back({tag, counted});
+            continue;
         }
+        if (stack->count == 0) stack->tag = tag;
+        stack->count += counted;
     }
     return rows;
 }
@@ -45,20 +48,20 @@ Rows buildingShop(const LevelData& game) {
 
 }  // namespace
 
-Rows Stock::owned(Panel panel) const {
+Rows Stock::owned(Panel panel, const GameLogicObject* inHand) const {
     const LevelData& game = LevelData::require();
     Rows rows;
     switch (panel) {
-    case Panel::Vehicles: rows = stacked(game.unassignedVehicle); break;
-    case Panel::Staff: rows = stacked(game.unassignedPoliceman); break;
-    case Panel::Equipment: rows = stacked(game.unassignedEquipent); break;
-    case Panel::Buildings: rows = stacked(game.infrastructure); break;
+    case Panel::Vehicles: rows = stacked(game.unassignedVehicle, inHand); break;
+    case Panel::Staff: rows = stacked(game.unassignedPoliceman, inHand); break;
+    case Panel::Equipment: rows = stacked(game.unassignedEquipent, inHand); break;
+    case Panel::Buildings: rows = stacked(game.infrastructure, inHand); break;
     }
     sortNewestFirst(rows);
     return rows;
 }
 
-Rows Stock::offered(Panel panel) const {
+Rows Stock::offered(Panel panel, const GameLogicObject* inHand) const {
     const LevelData& game = LevelData::require();
     const GameContent& content = *GameContent::instance;
     // The chapters unlock the shops bit by bit, and content packs must not get ahead of them.
@@ -73,7 +76,7 @@ Rows Stock::offered(Panel panel) const {
     }
     if (panel == Panel::Buildings) return buildingShop(game);
 
-    Rows recruits = stacked(game.recruitablePoliceman);
+    Rows recruits = stacked(game.recruitablePoliceman, inHand);
     sortNewestFirst(recruits);
     return recruits;
 }

@@ -17,9 +17,12 @@ public:
         int count = 1;
     };
 
-    std::vector<Row> owned(Panel panel) const;
-    /// The shop, or for the staff the recruits. Throws for an id that the catalogues lack.
-    std::vector<Row> offered(Panel panel) const;
+    /// The thing in hand, if any, is left out of its stack, which shows the rest. A row that only the thing
+    /// in hand was left in keeps its place with a count of 0, so that the row a drag began on outlives it.
+    std::vector<Row> owned(Panel panel, const GameLogicObject* inHand = nullptr) const;
+    /// The shop, or for the staff the recruits. Throws for an id that the catalogues lack. A shop's offer
+    /// stays whole while it is in hand; a recruit in hand is left out as in `owned`.
+    std::vector<Row> offered(Panel panel, const GameLogicObject* inHand = nullptr) const;
 
     /// Takes in a vehicle, an item or a member that has left its place. A member hands the equipment in.
     void add(const DragableTag& tag);

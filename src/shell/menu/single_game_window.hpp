@@ -17,6 +17,8 @@ class SingleGameWindow : public QObject, public Engine::SceneObject {
     Q_PROPERTY(QString previewId MEMBER previewId_ NOTIFY changed)
     Q_PROPERTY(QString previewName MEMBER previewName_ NOTIFY changed)
     Q_PROPERTY(QString previewPicture MEMBER previewPicture_ NOTIFY changed)
+    /// Where the preview's map comes from, as its picture says; empty when it says nothing.
+    Q_PROPERTY(QString previewCredit MEMBER previewCredit_ NOTIFY changed)
     Q_PROPERTY(bool previewSaved MEMBER previewSaved_ NOTIFY changed)
     Q_PROPERTY(bool searchTowns READ searchTowns NOTIFY changed)
 
@@ -55,6 +57,7 @@ private:
     QString previewId_;
     QString previewName_;
     QString previewPicture_;
+    QString previewCredit_;
     bool previewSaved_ = false;
 };
 

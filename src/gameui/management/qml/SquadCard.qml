@@ -85,12 +85,12 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
 
+                // A long code name takes a second line.
                 Label {
                     objectName: "title"
                     width: parent.width
                     text: root.title
                     kind: Label.Strong
-                    oneLine: true
                 }
                 Label {
                     objectName: "subtitle"
@@ -119,7 +119,6 @@ Item {
                 objectName: "name"
                 visible: false
                 implicitHeight: Theme.tileSize
-                maximumLength: 24
                 placeholderText: Tr.text("TeamLabel.CodeName")
                 Layout.fillWidth: true
                 Keys.onEscapePressed: close()

@@ -67,6 +67,7 @@ ScrollPane {
         }
     }
     Label {
+        objectName: "management.hiddenSquads"
         visible: root.controller.hiddenSquads > 0
         text: Tr.text("Management.Filter.Hidden", root.controller.hiddenSquads)
         kind: Label.Secondary

@@ -81,14 +81,14 @@ Panel {
                 model: root.controller.owned
 
                 StockRow {
-                    objectName: "stock." + name
+                    objectName: gone ? "" : "stock." + name
                     dragLayer: root.dragLayer
                     Layout.fillWidth: true
                     onActionClicked: root.controller.sell(look.tag)
                 }
             }
             DashedSlot {
-                visible: root.controller.owned.count === 0
+                visible: root.controller.ownsNothing
                 implicitHeight: Theme.touch + 2 * Theme.gap
                 text: Tr.text("Management.NoneOwned." + root.panel)
                 Layout.fillWidth: true
@@ -104,14 +104,14 @@ Panel {
                 model: root.controller.offered
 
                 StockRow {
-                    objectName: "shop." + name
+                    objectName: gone ? "" : "shop." + name
                     dragLayer: root.dragLayer
                     Layout.fillWidth: true
                     onActionClicked: root.controller.buy(look.tag)
                 }
             }
             Label {
-                visible: root.controller.offered.count === 0
+                visible: root.controller.offersNothing
                 text: Tr.text(root.panel === "Staff" ? "Management.NoRecruits" : "Management.NoOffers")
                 kind: Label.Secondary
                 Layout.fillWidth: true

@@ -15,10 +15,15 @@ Rectangle {
     required property string count
     required property string action
     required property int price
+    // Held only what is in hand. The row folds away but lives on, since the drag that began on it needs it.
+    required property bool gone
 
     signal actionClicked
 
     implicitHeight: Math.max(Theme.touch, lines.implicitHeight) + 2 * Theme.gap
+    // A layout takes an item's height for an implicit height of 0, so the fold is a limit.
+    Layout.maximumHeight: gone ? 0 : implicitHeight
+    opacity: gone ? 0 : 1
     radius: Theme.radius
     color: Theme.row
     Accessible.name: title
@@ -35,10 +40,10 @@ Rectangle {
         anchors.rightMargin: Theme.gap
         spacing: Theme.gap
 
+        // What is in hand has left the row, which shows what is still there.
         TagTile {
             objectName: "tag"
             look: root.look
-            opacity: handle.lifted ? Theme.disabledOpacity : 1
         }
         ColumnLayout {
             id: lines

@@ -2,8 +2,9 @@ import QtQuick
 import Dospelin.Widgets
 import Dospelin.GameUi
 
-// Lets its parent item be picked up as a tag. From the picture at its left end the tag goes any way; from
-// the rest it goes sideways, so that the list around it can still be scrolled.
+// Lets its parent item be picked up as a tag. By the mouse, or by a finger on the picture at its left end,
+// the tag goes any way; a finger on the rest takes it sideways, so that the list around it can still be
+// scrolled.
 MouseArea {
     id: root
 
@@ -13,6 +14,10 @@ MouseArea {
     readonly property bool lifted: dragLayer.handle === root
     property point pressedAt
 
+    function byFinger(mouse: MouseEvent): bool {
+        return mouse.source !== Qt.MouseEventNotSynthesized;
+    }
+
     anchors.fill: parent
     // A finger's breadth also where the tile is smaller: the gaps between tiles leave room for it.
     anchors.margins: Math.min(0, (Math.min(parent.width, parent.height) - Theme.touch) / 2)
@@ -20,7 +25,7 @@ MouseArea {
     cursorShape: !enabled ? Qt.ArrowCursor : lifted ? Qt.ClosedHandCursor : Qt.OpenHandCursor
     onPressed: mouse => {
         pressedAt = Qt.point(mouse.x, mouse.y);
-        preventStealing = mouse.x < Theme.rowHeight;
+        preventStealing = !byFinger(mouse) || mouse.x < Theme.rowHeight;
     }
     onPressedChanged: dragLayer.tagPressed = pressed
     Component.onDestruction: {
@@ -38,10 +43,11 @@ MouseArea {
             preventStealing = dragLayer.begin(root, look.tag, position);
         }
     }
-    onReleased: {
+    // A mouse has shown the tooltip by resting, and hides it by leaving.
+    onReleased: mouse => {
         if (lifted)
             dragLayer.end();
-        else if (containsMouse)
+        else if (containsMouse && byFinger(mouse))
             tooltip.showBriefly();
     }
     onCanceled: {

@@ -2,12 +2,26 @@ import QtQuick
 import Dospelin.Widgets
 import Dospelin.Shell
 
-// The credits, which scroll by themselves until the player takes hold of them.
+// The credits, which scroll by themselves from the top to the end in a set time. The player may hold them or
+// move them meanwhile; let go, they scroll on from there at the same pace.
 MenuPage {
     id: root
 
+    function scrollOn() {
+        const end = Math.max(0, pane.contentHeight - pane.height);
+        autoScroll.duration = Theme.creditsScroll * (end > 0 ? 1 - pane.contentY / end : 1);
+        if (autoScroll.duration > 0)
+            autoScroll.restart();
+    }
+
     title: Tr.text("menu.creditsTitle")
-    onVisibleChanged: visible ? autoScroll.restart() : autoScroll.stop()
+    onVisibleChanged: {
+        autoScroll.stop();
+        if (visible) {
+            pane.contentY = 0;
+            scrollOn();
+        }
+    }
 
     Flickable {
         id: pane
@@ -18,6 +32,7 @@ MenuPage {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         onMovementStarted: autoScroll.stop()
+        onMovementEnded: root.scrollOn()
 
         Label {
             id: credits
@@ -37,8 +52,6 @@ MenuPage {
 
         target: pane
         property: "contentY"
-        from: 0
         to: Math.max(0, pane.contentHeight - pane.height)
-        duration: Theme.creditsScroll
     }
 }

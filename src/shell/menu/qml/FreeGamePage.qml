@@ -125,7 +125,9 @@ MenuPage {
                 spacing: Theme.gap
 
                 CityPicture {
+                    objectName: "preview"
                     path: root.controller.previewPicture
+                    credit: root.controller.previewCredit
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                 }
