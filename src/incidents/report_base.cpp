@@ -113,10 +113,7 @@ void ReportBase::click() {
 
 Routine ReportBase::openAfterAMoment() {
     co_await Engine::seconds(MAX_DOUBLE_CLICK_TIME);
-    const CityImput& input = *CityImput::instance;
-    if (!input.pointerOverInterface && !input.interfaceSelected) {
-        GameManager::instance->showReportPanel(reportInstance);
-    }
+    if (!CityImput::instance->interfaceInTheWay()) GameManager::instance->showReportPanel(reportInstance);
 }
 
 void ReportBase::showPanel() {

@@ -140,21 +140,33 @@ TEST_P(MapViewTest, AClickOnAPinOpensItsIncident) {
     EXPECT_EQ(duty().DisplayedReport, party);
 }
 
-// The Tab key moves the keyboard's focus to a panel's control, and a press on the map takes it back.
-TEST_P(MapViewTest, AnIncidentDoesNotOpenWhenThePanelsControlsHaveBeenTabbedToInTheMeantime) {
+// On the duty screen Tab only selects the next unit. It leaves the keyboard's focus on the map, so a click
+// just before it still opens its incident, and Space after it is still the game's.
+TEST_P(MapViewTest, TabSelectsTheNextUnitAndLeavesTheFocusWhereItIs) {
     window.showQml("Button { objectName: 'panelButton'; text: 'Go' }");
     const auto party = addIncident("rep_loud_party", crossing(20, 12));
-    window.settle();
+    const Ref<PoliceBase> cars[]{addCar(), addCar()};
+    window.click("mapUnit" + QString::number(cars[0]->squad->squadNo));
     window.click("mapIncident");
     window.pressKey(Qt::Key_Tab);
-    ASSERT_TRUE(window.item("panelButton").hasActiveFocus());
-    window.runFor(0.6f);
-    EXPECT_FALSE(duty().DisplayedReport);
-
-    window.click("mapIncident");
     EXPECT_FALSE(window.item("panelButton").hasActiveFocus());
+    EXPECT_EQ(duty().SelectedPoliceTeam, cars[1]);
     window.runFor(0.6f);
     EXPECT_EQ(duty().DisplayedReport, party);
+
+    window.pressKey(Qt::Key_Backtab);
+    EXPECT_EQ(duty().SelectedPoliceTeam, cars[0]);
+    window.pressKey(Qt::Key_Space);
+    EXPECT_FALSE(duty().allDisplayed);
+    EXPECT_FALSE(window.item("panelButton").hasActiveFocus());
+}
+
+// Between duties the screens are worked with the keyboard as anywhere.
+TEST_P(MapViewTest, AwayFromTheDutyTabMovesTheFocus) {
+    window.showQml("Button { objectName: 'panelButton'; text: 'Go' }");
+    duty().shownScreen = GameManager::Screen::Management;
+    window.pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(window.item("panelButton").hasActiveFocus());
 }
 
 TEST_P(MapViewTest, OneClickPlacesAReinforcementThatWasJustChosenOnAPanel) {

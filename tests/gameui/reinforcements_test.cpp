@@ -133,6 +133,25 @@ TEST_F(ReinforcementOffer, AChoiceDoesNotOutliveItsHint) {
     EXPECT_EQ(game().cash, 100'000);
 }
 
+// While a text field is being typed in, say, the map takes no click, yet the choice of a reinforcement
+// still counts as the first click of the double click that places it.
+TEST_F(ReinforcementOffer, WhileAPanelsControlHoldsTheSelectionTheMapTakesNoClickButAChoiceCountsAsOne) {
+    hud.startDuty();
+    const auto own = duty().policeList.front();
+    own->input.Tapped();
+    CityImput& input = *CityImput::instance;
+    input.interfaceSelected = true;
+    doubleTap(crossing(28, 16));
+    EXPECT_EQ(own->behaviour.getStateName(), "PATROL");
+
+    units.selectReinforcement("ve_medvan");
+    runFor(2);
+    input.interfaceSelected = false;
+    input.Tapped(crossing(4, 4));
+    input.Released();
+    EXPECT_EQ(game().cash, 100'000 - priceOf("ve_medvan"));
+}
+
 TEST_F(ReinforcementOffer, TheFirePlaneGoesOnlyToAFire) {
     hud.startDuty();
     ReportType blaze = waitingJob("Blaze");

@@ -1,4 +1,5 @@
 #include "citymap/view/camera_work.hpp"
+#include "citymap/view/city_imput.hpp"
 #include "core/services/game_orientation.hpp"
 #include "field/units/police_base.hpp"
 #include "gameui/management_fixture.hpp"
@@ -99,6 +100,19 @@ TEST_P(WholeDuty, ANewSquadResolvesAnIncidentAndAllIsThereAfterARestart) {
     EXPECT_TRUE(window->isShown("squad.3") && window->showsText(toQt(officer)));
     EXPECT_FALSE(window->isShown("squad.4"));
     EXPECT_EQ(game().globalStatistics.reputation, reputation);
+}
+
+// The keyboard's focus, moved on the management screen, stays behind with it: on the duty the keys are the
+// game's, and clicks on the map are not refused for a panel's control.
+TEST_P(WholeDuty, TheFocusMovedBetweenDutiesStaysBehind) {
+    window->pressKey(Qt::Key_Tab);
+    window->click("management.deploy");
+    ASSERT_TRUE(
+        window->runUntil([&] { return window->isShown("duty.start") && !window->isShown("loader"); }));
+    window->click("duty.start");
+    EXPECT_FALSE(CityImput::instance->interfaceSelected);
+    window->pressKey(Qt::Key_Space);
+    EXPECT_FALSE(duty().allDisplayed);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeDuty, testing::ValuesIn(kDevices),

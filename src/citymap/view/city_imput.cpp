@@ -13,18 +13,26 @@ void CityImput::InitializeSingleton() {
 }
 
 void CityImput::update() {
-    if (isOnClick_) {
+    if (interfaceInTheWay()) {
+        renewClickWhileChoosing();
+    } else if (isOnClick_) {
         CameraWork::instance->gotoTarget = false;
-    } else if (pointerOverInterface && reinforcements().checkReinforceHandler()) {
-        // Choosing a reinforcement counts as the first click, so that one more on the map places it.
-        previousClickTime_ = Engine::clock().now;
     }
+}
+
+void CityImput::renewClickWhileChoosing() {
+    // Choosing a reinforcement counts as the first click, so that one more on the map places it.
+    if (reinforcements().checkReinforceHandler()) previousClickTime_ = Engine::clock().now;
 }
 
 void CityImput::Tapped(Vec2 point) {
     if (managementScreen().hasInfrastructureToBuy()) {
         Log::info("put it at: ({:.1f}, {:.1f})", point.x, point.y);
         managementScreen().putInfrastructureAt(point);
+    }
+    if (interfaceInTheWay()) {
+        renewClickWhileChoosing();
+        return;
     }
     CameraWork::instance->gotoTarget = false;
     if (std::exchange(isOnClick_, true)) return;

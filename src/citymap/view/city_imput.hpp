@@ -27,15 +27,19 @@ public:
 
     /// The mouse rests on a panel, or the last touch was on one.
     bool pointerOverInterface = false;
-    /// A panel's control has the keyboard's focus: a text field that is being typed in, or a control that the
-    /// Tab key has moved to. A press on the map takes the focus back.
+    /// A panel's control has the keyboard's focus: a text field that is being typed in, or a control that a
+    /// press or, away from the duty, the Tab key has given it to. A press on the map takes the focus back.
     bool interfaceSelected = false;
+    /// Clicks on the map, and the late opening of a clicked incident, wait for the way to be clear.
+    bool interfaceInTheWay() const { return pointerOverInterface || interfaceSelected; }
 
 protected:
     void InitializeSingleton() override;
     void update() override;
 
 private:
+    void renewClickWhileChoosing();
+
     bool isOnClick_ = false;
     std::optional<double> previousClickTime_;
     std::optional<Vec2> panStart_;  ///< the world point that stays under the finger during a drag

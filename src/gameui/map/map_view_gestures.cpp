@@ -33,6 +33,7 @@ void withUnitInput(const QString& key, Action action) {
 }  // namespace
 
 void MapView::pressMap(QPointF point) {
+    setPointerOverMap(true);  // a finger may not have hovered first
     Log::guarded([&] { CityImput::instance->Tapped(toVec(point)); });
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/duty/game_manager.hpp"
 #include "core/services/game_orientation.hpp"
 #include "engine/runtime.hpp"
 #include "shell/aids/screenshoter.hpp"
@@ -42,7 +43,8 @@ std::optional<Key> gameKey(const QKeyEvent& event) {
         {Qt::Key_X, Key::X},
         {Qt::Key_Z, Key::Z},
     };
-    const auto found = keys.find(event.key());
+    // Shift and Tab together are still Tab.
+    const auto found = keys.find(event.key() == Qt::Key_Backtab ? Qt::Key_Tab : event.key());
     if (event.isAutoRepeat() || found == keys.end()) return std::nullopt;
     return found->second;
 }
@@ -63,6 +65,17 @@ void reportPointer(const QPointerEvent& event) {
         input.pointerHeld = event.type() != QEvent::TouchEnd && event.type() != QEvent::TouchCancel;
         input.pointerInWindow = input.pointerHeld;
     }
+}
+
+bool isTab(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
+/// On the duty screen Tab is the game's: it selects the next unit, and the keyboard's focus stays where it
+/// is, so that it never leaves a panel's control holding the selection. Between duties it moves the focus.
+bool dutyTakesTab() {
+    const Ref<GameManager>& game = GameManager::instance;
+    return game && game->shownScreen == GameManager::Screen::Duty;
 }
 
 void reportSize(QSize size) {
@@ -112,11 +125,17 @@ bool GameWindow::event(QEvent* event) {
     return handled;
 }
 
-// What a text field or a focused button takes is not for the game. Tab is always taken, to move the focus.
+// What a text field or a focused button takes is not for the game. Where Tab moves the focus, the game
+// hears it all the same.
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    const auto key = gameKey(*event);
+    if (isTab(*event) && dutyTakesTab()) {
+        if (key) Engine::input().press(*key);  // not when it repeats
+        event->accept();
+        return;
+    }
     event->ignore();
     QQuickView::keyPressEvent(event);
-    const auto key = gameKey(*event);
     if (key && (!event->isAccepted() || key == Key::Tab)) Engine::input().press(*key);
     if (!event->isAccepted() && asksForScreenshot(*event)) saveScreenshot(grabWindow());
 }

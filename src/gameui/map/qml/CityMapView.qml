@@ -11,6 +11,11 @@ Item {
     readonly property bool interfaceSelected: Window.activeFocusItem?.activeFocusOnTab ?? false
 
     onInterfaceSelectedChanged: controller?.setInterfaceSelected(interfaceSelected)
+    // Coming into view it takes the keys from whatever control the screen before it had focused.
+    onVisibleChanged: {
+        if (visible)
+            forceActiveFocus();
+    }
 
     MapCamera {
         id: mapCamera
