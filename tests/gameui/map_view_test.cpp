@@ -240,7 +240,8 @@ void expectSharpPictures(const QQuickItem& marker, const std::string& where) {
 
 // Units and incidents take the zoom's scale and the marker size; buildings keep their size in the world, as
 // the map does. The zoom starts at 50 in landscape; upright at 90, where a turn rescales nothing, so the
-// units' scale is still 1. Each side's closest and farthest zooms follow.
+// units' scale is still 1. Each side's closest and farthest zooms follow, and a turn at the closest brings
+// the upright scale to the landscape's closest, the largest that markers reach.
 TEST_P(MapLookTest, MarkersTakeTheZoomsScaleAndTheMarkerSizeAndBuildingsKeepTheirSizeInTheWorld) {
     for (const int column : {15, 17}) addIncident("rep_loud_party", crossing(column, 14));
     addCar();
@@ -260,6 +261,7 @@ TEST_P(MapLookTest, MarkersTakeTheZoomsScaleAndTheMarkerSizeAndBuildingsKeepThei
              Zoom{kLandscape, 6, nullptr, 1, 1},
              Zoom{kPortrait, 0, "map-first", 1, 1},
              Zoom{kPortrait, 20, "map-closest", 0.9 * 90 / 40, 90. / 40},
+             Zoom{kLandscape, 0, nullptr, 0.9 * 50 / 20, 50. / 20},
              Zoom{kPortrait, -20, "map-farthest", 1.9 * 90 / 140, 90. / 140},
          }) {
         window.resize(size);

@@ -3,6 +3,7 @@
 #include "field/scene/event_scene.hpp"
 #include "field/units/police_base.hpp"
 #include "gameui/management_fixture.hpp"
+#include "gameui/map/map_view.hpp"
 #include "incidents/calls/conversation.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
@@ -154,6 +155,32 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     EXPECT_FALSE(lesson().isRolling() || window.isShown("tutorial"));
     EXPECT_FALSE(Engine::prefs().getSwitch("showTutorial", true));
     EXPECT_TRUE(window.isShown("achievementNotice"));
+}
+
+// A map marker is drawn larger or smaller with the zoom, and its zone with it: the ring lies just around the
+// zone as it is drawn.
+TEST_P(TutorialTest, TheRingLiesAroundAPinAtTheClosestAndTheFarthestZoom) {
+    playUntilTheIncident();
+    window.click("duty.newReport");
+    duty().showReportPanel(marker().reportInstance);
+    reach(SENDUNIT_MOBILE);
+    bringIntoView(marker().position());
+    const auto onScreen = [&](const QString& name) {
+        const QQuickItem& item = window.item(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    constexpr double kRingGap = 4;  // canvas units around the target
+    for (const int notches : {20, -20}) {
+        MapView::instance->turnWheel(notches);
+        window.runFor(0.5f);
+        const QRectF zone = onScreen("mapIncident");
+        const double gap = kRingGap * window.canvasScale();
+        const QRectF ring = onScreen("tutorial.pointer");
+        EXPECT_NEAR(ring.left(), zone.left() - gap, 1) << notches;
+        EXPECT_NEAR(ring.top(), zone.top() - gap, 1) << notches;
+        EXPECT_NEAR(ring.right(), zone.right() + gap, 1) << notches;
+        EXPECT_NEAR(ring.bottom(), zone.bottom() + gap, 1) << notches;
+    }
 }
 
 TEST_P(TutorialTest, SkipKeepsItsPlaceWhenOkIsHiddenAndANoLeavesOkShown) {

@@ -23,6 +23,11 @@ public:
     float orthographicSize() const { return size_; }
     /// The smallest half height in the current orientation.
     float closestSize() const { return limits_.closest; }
+    /// The larger of the two orientations' smallest half heights. Only a step rescales the markers, so a turn
+    /// at the closest zoom carries this one's scale to the other orientation's closest.
+    static constexpr float largerClosestSize() {
+        return kLandscape.closest > kPortrait.closest ? kLandscape.closest : kPortrait.closest;
+    }
     /// 0 closest, 1 farthest.
     float zoomLevel() const { return (size_ - limits_.closest) / (limits_.farthest - limits_.closest); }
 

@@ -23,7 +23,7 @@ class MapView : public QObject, public Singleton<MapView> {
     /// Of the markers of units and incidents, in the world: 1 where they are as large as designed.
     Q_PROPERTY(qreal markerScale READ markerScale NOTIFY cameraChanged)
     /// The largest scale, in the world, that anything on the map reaches: at the closest zoom, with the
-    /// largest marker size. Pictograms are drawn for it.
+    /// largest marker size, and the markers' scale that a turn may bring there. Pictograms are drawn for it.
     Q_PROPERTY(qreal largestScale READ largestScale NOTIFY cameraChanged)
     /// The half height of the closest zoom.
     Q_PROPERTY(qreal closestHalfHeight READ closestHalfHeight NOTIFY cameraChanged)

@@ -27,11 +27,12 @@ Rectangle {
         found = target !== undefined;
         if (!found)
             return;
-        const corner = target.mapToItem(parent, 0, 0);
-        x = corner.x - Theme.gapSmall;
-        y = corner.y - Theme.gapSmall;
-        width = target.width + 2 * Theme.gapSmall;
-        height = target.height + 2 * Theme.gapSmall;
+        // As the target is drawn, which for a map marker is scaled with the zoom.
+        const box = target.mapToItem(parent, 0, 0, target.width, target.height);
+        x = box.x - Theme.gapSmall;
+        y = box.y - Theme.gapSmall;
+        width = box.width + 2 * Theme.gapSmall;
+        height = box.height + 2 * Theme.gapSmall;
     }
 
     objectName: "tutorial.pointer"
