@@ -79,7 +79,8 @@ protected:
         window.click("tutorial.skip");
     }
 
-    void playUntilTheIncident() {
+    /// Until the labels have just been hidden by their flashing.
+    void playUntilTheLabelsFlash() {
         openGame(/*withTutorial=*/true);
         confirm({START, INFO_1});
         reach(INFO_2);
@@ -89,14 +90,25 @@ protected:
         select(0);
         reach(SEND_MOBILE);
         window.doubleClick(bringIntoView(GridTown::crossing(12, 12)));
-        confirm({INFO_GO, BASES_MOBILE});
+        confirm({INFO_GO});
+        reach(BASES_MOBILE);
+        ASSERT_TRUE(window.runUntil([] { return !duty().allDisplayed; }));
+    }
+
+    void playUntilTheIncident() {
+        playUntilTheLabelsFlash();
+        window.click("tutorial.ok");
         reach(DEPLOY_MOBILE);
-        EXPECT_TRUE(duty().allDisplayed);
+        window.runFor(2);
+        EXPECT_FALSE(duty().allDisplayed) << "the labels stop as they are";
         window.click("duty.start");
         reach(WAIT);
         hesitate(4);  // the incident comes in meanwhile
         reach(REPORT);
+        EXPECT_TRUE(window.isShown("tutorial.ok")) << "a no leaves OK shown until a phase hides it";
     }
+
+    static bool okShown() { return lesson().property("okShown").toBool(); }
 
     static std::size_t unitOf(std::string_view service) {
         const auto& units = duty().policeList;
@@ -138,6 +150,8 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     clickWhenShown("duty.answer");
     reach(CONVERSATION);
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kPaused);
+    // Whatever has moved the clock meanwhile, OK gives the call its own pace.
+    duty().SetTimeSpeedMx(GameSpeed::kNormal, false);
     window.click("tutorial.ok");
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
     for (const char* answer : {"answer_where", "answer_how", "answer_keep"}) clickWhenShown(answer);
@@ -193,7 +207,48 @@ TEST_P(TutorialTest, APlayerWhoIgnoresTheTextsIsNotLeftBehindAndCanSkipInACall) 
     window.click("tutorial.skip");
     confirm({SURESKIP});
     EXPECT_FALSE(lesson().isRolling() || Preferences::showTutorial);
+    // Leaving the lesson leaves the clock alone; the call goes on, and the next answer slows it as any call.
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kPaused);
+    clickWhenShown("answer_where");
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
+}
+
+TEST_P(TutorialTest, APhaseLeavesThePanelAndOkAsTheyAreUnlessItNamesThem) {
+    playUntilTheIncident();
+    window.click("duty.newReport");
+    ASSERT_FALSE(window.isShown("tutorial"));
+    EXPECT_TRUE(okShown());
+    // Taken at the arrival: a window that opens by itself may move the lesson on in the same frame.
+    std::optional<std::pair<bool, bool>> panelAndOkOnSite;
+    const QObject context;
+    QObject::connect(&lesson(), &TutorialManager::changed, &context, [&] {
+        if (lesson().state == SHOWONSITE && !panelAndOkOnSite)
+            panelAndOkOnSite = {lesson().property("panelShown").toBool(), okShown()};
+    });
+    duty().policeList.at(0)->GoToReport(marker());
+    ASSERT_TRUE(window.runUntil([&] { return panelAndOkOnSite.has_value(); }));
+    // The arrival asks for OK, on a panel that the opening has put away.
+    EXPECT_EQ(panelAndOkOnSite, std::pair(false, true));
+}
+
+TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
+    playUntilTheIncident();
+    duty().policeList.at(0)->GoToReport(marker());
+    duty().chooseTimeSpeed(GameSpeed::kFastest);
+    ASSERT_TRUE(window.runUntil([] { return lesson().state == CALL; }));
+    window.click("tutorial.skip");
+    window.click("tutorial.ok");
+    ASSERT_FALSE(lesson().isRolling());
+    EXPECT_TRUE(window.runUntil([&] { return window.isShown("duty.answer"); }, 5));
+}
+
+TEST_P(TutorialTest, ASkipWhileTheLabelsFlashLeavesThemShown) {
+    playUntilTheLabelsFlash();
+    window.click("tutorial.skip");
+    window.click("tutorial.ok");
+    window.runFor(2);
+    EXPECT_FALSE(lesson().isRolling());
+    EXPECT_TRUE(duty().allDisplayed);
 }
 
 TEST_P(TutorialTest, TheSecondDutyTeachesTheSearch) {
@@ -206,6 +261,12 @@ TEST_P(TutorialTest, TheSecondDutyTeachesTheSearch) {
     const Ref<ReportBase> search = &marker();
     duty().chooseTimeSpeed(GameSpeed::kFastest);
     duty().policeList.at(0)->GoToReport(*search);
+    reach(AUTO_SEARCH);
+    // Opened by the lesson, the search still waits behind the new-incident button. (In a landscape window the
+    // unit's arrival opens it as well, as the player's own opening.)
+    if (GetParam() == kPortrait) {
+        EXPECT_EQ(std::ranges::count(duty().queuedReportsList, search->reportInstance), 1);
+    }
     confirm({AUTO_SEARCH, MANUAL_SEARCH});
     window.click("incident.close");
     reach(SELECT_UNIT_TO_SEARCH);
