@@ -3,6 +3,7 @@
 #include "field/scene/event_scene.hpp"
 #include "field/units/police_base.hpp"
 #include "gameui/management_fixture.hpp"
+#include "gameui/management_gestures.hpp"
 #include "incidents/calls/conversation.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
@@ -31,7 +32,39 @@ protected:
         window.settle();
         const std::string name = lesson().phaseName().toStdString();
         EXPECT_EQ(window.text("tutorial.text"), WendraxManager::Get("tutorial." + name));
+        expectNothingHidden();
         window.savePicture("tutorial-" + name);
+    }
+
+    QRectF rectOf(const QString& name) const {
+        const QQuickItem& item = window.item(name);
+        return item.mapRectToScene({0, 0, item.width(), item.height()});
+    }
+
+    /// The panel lies over no window, over none of the controls that are always on the screen, and over the
+    /// first duty's incident. (A search's pin can lie where an upright screen has no room beside its window.)
+    void expectNothingHidden() const {
+        if (!window.isShown("tutorial")) return;
+        for (const QString name : {"incident.window", "duty.lists", "units.tabs", "incidents.header",
+                                   "placement.hint", "placement.return", "duty.clock", "mapIncident"}) {
+            if (name == "mapIncident" && lesson().searchTutorialEnabled) continue;
+            if (window.isShown(name)) {
+                EXPECT_FALSE(rectOf("tutorial").intersects(rectOf(name)))
+                    << name.toStdString() << " in " << lesson().phaseName().toStdString();
+            }
+        }
+    }
+
+    /// Puts a place of the map behind a point of the window.
+    void showAt(Vec2 place, QPointF where) {
+        CameraWork& camera = *CameraWork::instance;
+        camera.gotoTarget = false;
+        const QSize size = GetParam();
+        const float perPixel = 2 * camera.zoom.orthographicSize() / static_cast<float>(size.height());
+        const Vec2 fromCentre{static_cast<float>(where.x() - size.width() / 2.),
+                              static_cast<float>(size.height() / 2. - where.y())};
+        camera.setPosition(place - fromCentre * perPixel);
+        window.settle();
     }
 
     void clickWhenShown(const QString& name) {
@@ -139,6 +172,13 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     EXPECT_FALSE(window.isShown("tutorial.waitPointer"));
     duty().policeList.at(unitOf("fire"))->GoToReport(marker());
     reach(SENTWRONG);
+    // With the units listed, the pin that the lesson points at lies where the panel would be.
+    const QString unitsTab = GetParam() == kPortrait ? "duty.lists.1" : "units.tabs.0";
+    window.click(unitsTab);
+    showAt(marker().position(), rectOf("tutorial").center());
+    expectNothingHidden();
+    window.savePicture("tutorial-pin-behind-panel");
+    window.click(unitsTab);
     select(0);
     sendToMarker();
     reach(SENTOK);
@@ -157,8 +197,13 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     for (const char* answer : {"answer_where", "answer_how", "answer_keep"}) clickWhenShown(answer);
     clickWhenShown("incident.wait");
     reach(DECISION);
-    // A unit that is merely there decides nothing.
     ReportBase& call = *duty().reportList.back();
+    duty().showReportPanel(call.reportInstance);
+    window.settle();
+    expectNothingHidden();
+    window.savePicture("tutorial-DECISION-window");
+    window.click("incident.close");
+    // A unit that is merely there decides nothing.
     call.reportInstance->eventScene->addSquad(duty().policeList.at(unitOf("medical"))->squad);
     window.runFor(1);
     EXPECT_EQ(lesson().state, DECISION);
@@ -249,6 +294,18 @@ TEST_P(TutorialTest, ASkipWhileTheLabelsFlashLeavesThemShown) {
     window.runFor(2);
     EXPECT_FALSE(lesson().isRolling());
     EXPECT_TRUE(duty().allDisplayed);
+}
+
+TEST_P(TutorialTest, ThePanelLeavesTheBuildingsMapItsWayBack) {
+    openGame(/*withTutorial=*/true);
+    reach(START);
+    openStock(window, Stock::Panel::Buildings);
+    window.click("management.viewMap");
+    window.settle();
+    expectNothingHidden();
+    window.savePicture("tutorial-buildings-map");
+    window.click("placement.return");
+    EXPECT_FALSE(window.isShown("placement"));
 }
 
 TEST_P(TutorialTest, TheSecondDutyTeachesTheSearch) {
