@@ -3,6 +3,7 @@
 #include "field/scene/event_scene.hpp"
 #include "field/units/police_base.hpp"
 #include "gameui/management_fixture.hpp"
+#include "gameui/management_gestures.hpp"
 #include "gameui/map/map_view.hpp"
 #include "incidents/calls/conversation.hpp"
 #include "incidents/report_base.hpp"
@@ -32,7 +33,39 @@ protected:
         window.settle();
         const std::string name = lesson().phaseName().toStdString();
         EXPECT_EQ(window.text("tutorial.text"), WendraxManager::Get("tutorial." + name));
+        expectNothingHidden();
         window.savePicture("tutorial-" + name);
+    }
+
+    QRectF rectOf(const QString& name) const {
+        const QQuickItem& item = window.item(name);
+        return item.mapRectToScene({0, 0, item.width(), item.height()});
+    }
+
+    /// The panel lies over no window, over none of the controls that are always on the screen, and over the
+    /// first duty's incident. (A search's pin can lie where an upright screen has no room beside its window.)
+    void expectNothingHidden() const {
+        if (!window.isShown("tutorial")) return;
+        for (const QString name : {"incident.window", "duty.lists", "units.tabs", "incidents.header",
+                                   "placement.hint", "placement.return", "duty.clock", "mapIncident"}) {
+            if (name == "mapIncident" && lesson().searchTutorialEnabled) continue;
+            if (window.isShown(name)) {
+                EXPECT_FALSE(rectOf("tutorial").intersects(rectOf(name)))
+                    << name.toStdString() << " in " << lesson().phaseName().toStdString();
+            }
+        }
+    }
+
+    /// Puts a place of the map behind a point of the window.
+    void showAt(Vec2 place, QPointF where) {
+        CameraWork& camera = *CameraWork::instance;
+        camera.gotoTarget = false;
+        const QSize size = GetParam();
+        const float perPixel = 2 * camera.zoom.orthographicSize() / static_cast<float>(size.height());
+        const Vec2 fromCentre{static_cast<float>(where.x() - size.width() / 2.),
+                              static_cast<float>(size.height() / 2. - where.y())};
+        camera.setPosition(place - fromCentre * perPixel);
+        window.settle();
     }
 
     void clickWhenShown(const QString& name) {
@@ -80,7 +113,8 @@ protected:
         window.click("tutorial.skip");
     }
 
-    void playUntilTheIncident() {
+    /// Until the labels have just been hidden by their flashing.
+    void playUntilTheLabelsFlash() {
         openGame(/*withTutorial=*/true);
         confirm({START, INFO_1});
         reach(INFO_2);
@@ -90,14 +124,25 @@ protected:
         select(0);
         reach(SEND_MOBILE);
         window.doubleClick(bringIntoView(GridTown::crossing(12, 12)));
-        confirm({INFO_GO, BASES_MOBILE});
+        confirm({INFO_GO});
+        reach(BASES_MOBILE);
+        ASSERT_TRUE(window.runUntil([] { return !duty().allDisplayed; }));
+    }
+
+    void playUntilTheIncident() {
+        playUntilTheLabelsFlash();
+        window.click("tutorial.ok");
         reach(DEPLOY_MOBILE);
-        EXPECT_TRUE(duty().allDisplayed);
+        window.runFor(2);
+        EXPECT_FALSE(duty().allDisplayed) << "the labels stop as they are";
         window.click("duty.start");
         reach(WAIT);
         hesitate(4);  // the incident comes in meanwhile
         reach(REPORT);
+        EXPECT_TRUE(window.isShown("tutorial.ok")) << "a no leaves OK shown until a phase hides it";
     }
+
+    static bool okShown() { return lesson().property("okShown").toBool(); }
 
     static std::size_t unitOf(std::string_view service) {
         const auto& units = duty().policeList;
@@ -128,6 +173,13 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     EXPECT_FALSE(window.isShown("tutorial.waitPointer"));
     duty().policeList.at(unitOf("fire"))->GoToReport(marker());
     reach(SENTWRONG);
+    // With the units listed, the pin that the lesson points at lies where the panel would be.
+    const QString unitsTab = GetParam() == kPortrait ? "duty.lists.1" : "units.tabs.0";
+    window.click(unitsTab);
+    showAt(marker().position(), rectOf("tutorial").center());
+    expectNothingHidden();
+    window.savePicture("tutorial-pin-behind-panel");
+    window.click(unitsTab);
     select(0);
     sendToMarker();
     reach(SENTOK);
@@ -139,13 +191,20 @@ TEST_P(TutorialTest, TheFirstDutyIsTaughtFromStartToFinish) {
     clickWhenShown("duty.answer");
     reach(CONVERSATION);
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kPaused);
+    // Whatever has moved the clock meanwhile, OK gives the call its own pace.
+    duty().SetTimeSpeedMx(GameSpeed::kNormal, false);
     window.click("tutorial.ok");
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
     for (const char* answer : {"answer_where", "answer_how", "answer_keep"}) clickWhenShown(answer);
     clickWhenShown("incident.wait");
     reach(DECISION);
-    // A unit that is merely there decides nothing.
     ReportBase& call = *duty().reportList.back();
+    duty().showReportPanel(call.reportInstance);
+    window.settle();
+    expectNothingHidden();
+    window.savePicture("tutorial-DECISION-window");
+    window.click("incident.close");
+    // A unit that is merely there decides nothing.
     call.reportInstance->eventScene->addSquad(duty().policeList.at(unitOf("medical"))->squad);
     window.runFor(1);
     EXPECT_EQ(lesson().state, DECISION);
@@ -220,7 +279,60 @@ TEST_P(TutorialTest, APlayerWhoIgnoresTheTextsIsNotLeftBehindAndCanSkipInACall) 
     window.click("tutorial.skip");
     confirm({SURESKIP});
     EXPECT_FALSE(lesson().isRolling() || Preferences::showTutorial);
+    // Leaving the lesson leaves the clock alone; the call goes on, and the next answer slows it as any call.
+    EXPECT_EQ(duty().timeSpeed, GameSpeed::kPaused);
+    clickWhenShown("answer_where");
     EXPECT_EQ(duty().timeSpeed, GameSpeed::kSlow);
+}
+
+TEST_P(TutorialTest, APhaseLeavesThePanelAndOkAsTheyAreUnlessItNamesThem) {
+    playUntilTheIncident();
+    window.click("duty.newReport");
+    ASSERT_FALSE(window.isShown("tutorial"));
+    EXPECT_TRUE(okShown());
+    // Taken at the arrival: a window that opens by itself may move the lesson on in the same frame.
+    std::optional<std::pair<bool, bool>> panelAndOkOnSite;
+    const QObject context;
+    QObject::connect(&lesson(), &TutorialManager::changed, &context, [&] {
+        if (lesson().state == SHOWONSITE && !panelAndOkOnSite)
+            panelAndOkOnSite = {lesson().property("panelShown").toBool(), okShown()};
+    });
+    duty().policeList.at(0)->GoToReport(marker());
+    ASSERT_TRUE(window.runUntil([&] { return panelAndOkOnSite.has_value(); }));
+    // The arrival asks for OK, on a panel that the opening has put away.
+    EXPECT_EQ(panelAndOkOnSite, std::pair(false, true));
+}
+
+TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
+    playUntilTheIncident();
+    duty().policeList.at(0)->GoToReport(marker());
+    duty().chooseTimeSpeed(GameSpeed::kFastest);
+    ASSERT_TRUE(window.runUntil([] { return lesson().state == CALL; }));
+    window.click("tutorial.skip");
+    window.click("tutorial.ok");
+    ASSERT_FALSE(lesson().isRolling());
+    EXPECT_TRUE(window.runUntil([&] { return window.isShown("duty.answer"); }, 5));
+}
+
+TEST_P(TutorialTest, ASkipWhileTheLabelsFlashLeavesThemShown) {
+    playUntilTheLabelsFlash();
+    window.click("tutorial.skip");
+    window.click("tutorial.ok");
+    window.runFor(2);
+    EXPECT_FALSE(lesson().isRolling());
+    EXPECT_TRUE(duty().allDisplayed);
+}
+
+TEST_P(TutorialTest, ThePanelLeavesTheBuildingsMapItsWayBack) {
+    openGame(/*withTutorial=*/true);
+    reach(START);
+    openStock(window, Stock::Panel::Buildings);
+    window.click("management.viewMap");
+    window.settle();
+    expectNothingHidden();
+    window.savePicture("tutorial-buildings-map");
+    window.click("placement.return");
+    EXPECT_FALSE(window.isShown("placement"));
 }
 
 TEST_P(TutorialTest, TheSecondDutyTeachesTheSearch) {
@@ -233,6 +345,12 @@ TEST_P(TutorialTest, TheSecondDutyTeachesTheSearch) {
     const Ref<ReportBase> search = &marker();
     duty().chooseTimeSpeed(GameSpeed::kFastest);
     duty().policeList.at(0)->GoToReport(*search);
+    reach(AUTO_SEARCH);
+    // Opened by the lesson, the search still waits behind the new-incident button. (In a landscape window the
+    // unit's arrival opens it as well, as the player's own opening.)
+    if (GetParam() == kPortrait) {
+        EXPECT_EQ(std::ranges::count(duty().queuedReportsList, search->reportInstance), 1);
+    }
     confirm({AUTO_SEARCH, MANUAL_SEARCH});
     window.click("incident.close");
     reach(SELECT_UNIT_TO_SEARCH);

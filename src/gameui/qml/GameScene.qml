@@ -9,6 +9,8 @@ Item {
     required property GameSceneController controller
 
     CityMapView {
+        id: map
+
         anchors.fill: parent
         controller: root.controller.map
         visible: !root.controller.management.shown
@@ -19,16 +21,20 @@ Item {
         anchors.fill: parent
         controller: root.controller.duty
         coveredWidth: incident.coveredWidth
-        coveredHeight: incident.coveredHeight
+        // The lesson's panel takes the place above an upright sheet.
+        coveredHeight: incident.coveredHeight > 0 ? incident.coveredHeight + incident.keepClear : 0
 
         IncidentWindowView {
             id: incident
 
             anchors.fill: parent
             controller: root.controller.incident
+            keepClear: tutorial.panelShown && Theme.portrait ? tutorial.panelRoom : 0
         }
     }
     PlacementWindow {
+        id: placement
+
         anchors.fill: parent
         controller: root.controller.management
     }
@@ -37,10 +43,15 @@ Item {
         controller: root.controller.management
     }
     TutorialView {
+        id: tutorial
+
         anchors.fill: parent
         controller: root.controller.tutorial
-        freeBottom: duty.visible ? duty.freeBottom : height - (Theme.portrait ? Theme.rowHeight : 0)
-        atTop: duty.visible && incident.coveredHeight > 0
+        map: map
+        freeTop: duty.visible ? duty.freeTop : Theme.topBarHeight
+        freeBottom: duty.visible ? Math.min(duty.freeBottom, height - incident.coveredHeight) : height - Math.max(placement.coveredHeight, Theme.portrait ? Theme.rowHeight : 0)
+        freeLeft: duty.visible ? duty.coveredLeft : 0
+        freeRight: width - (duty.visible ? incident.coveredWidth : 0)
     }
     SummaryView {
         anchors.fill: parent

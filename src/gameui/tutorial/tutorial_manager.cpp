@@ -141,11 +141,10 @@ void TutorialManager::notifyButtonSKIP() {
 
 void TutorialManager::turnOffTutorial() {
     const TUTORIAL_PHASE phase = state == TUTORIAL_PHASE::SURESKIP ? prevstate_ : state;
-    if (phase == TUTORIAL_PHASE::BASES_MOBILE) stopFlashingLabels();
-    if (phase == TUTORIAL_PHASE::CONVERSATION && duty().isRollingConversation()) resumeCall();
-
     const bool wasSearch = searchTutorialEnabled;
     end();
+    // Left in the middle of their toggling, the labels would stay hidden for the rest of the game.
+    if (phase == TUTORIAL_PHASE::BASES_MOBILE && !duty().allDisplayed) duty().showAll();
     if (!wasSearch) {
         Preferences::showTutorial = false;
         Engine::prefs().setSwitch("showTutorial", false);
@@ -171,9 +170,9 @@ void TutorialManager::flashLabels() {
     newCorutine(tutorialObjects());
 }
 
+// The labels keep whatever look they have at this moment; the finish button's blink is the screen's own.
 void TutorialManager::stopFlashingLabels() {
     tutorialCorutine_.stop();
-    if (!duty().allDisplayed) duty().showAll();
 }
 
 void TutorialManager::scheduleIncident() {
@@ -198,8 +197,9 @@ void TutorialManager::followHighlightedWait() {
     if (std::exchange(waitHighlighted_, shown) != shown) Q_EMIT changed();
 }
 
+// The lesson's call rings even when the lesson is skipped meanwhile; only the end of the duty takes it back.
 void TutorialManager::scheduleCall() {
-    newCorutine(newcall());
+    lessonCall_ = startRoutine(newcall());
 }
 
 void TutorialManager::pauseCall() {
@@ -207,7 +207,7 @@ void TutorialManager::pauseCall() {
 }
 
 void TutorialManager::resumeCall() {
-    if (duty().timeSpeed == GameSpeed::kPaused) duty().SetTimeSpeedMx(GameSpeed::kSlow, false);
+    duty().SetTimeSpeedMx(GameSpeed::kSlow, false);
 }
 
 void TutorialManager::graduate() {
@@ -223,6 +223,7 @@ Routine TutorialManager::tutorialObjects() {
 }
 
 Routine TutorialManager::tutorialReport() {
+    Log::warning("Tutorial report corutine");
     co_await Engine::seconds(kIncidentDelay);
     notifyAction(TUTORIALACTION::NEWREPORT);
     duty().addReportByID(kLessonIncident);
@@ -262,7 +263,6 @@ void TutorialManager::openSearchWindow() {
     const Ref<ReportBase> marker = duty().activeSearchRep;
     if (!marker) return;
     marker->showPanel();
-    duty().removeFromQueue(*marker->reportInstance);
     duty().DisplayedReport = marker->reportInstance;
 }
 

@@ -78,6 +78,8 @@ private:
     /// The window whose Wait is highlighted while it is open.
     Ref<ReportWindow> highlightedWindow_;
     Engine::RoutineHandle tutorialCorutine_;
+    /// Not tracked: no other routine of the lesson replaces it.
+    Engine::RoutineHandle lessonCall_;
 
     /// Where a "no" to the skip question returns to.
     TUTORIAL_PHASE prevstate_ = TUTORIAL_PHASE::OFF;

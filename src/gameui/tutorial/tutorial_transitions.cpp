@@ -15,12 +15,11 @@ namespace {
 using P = TUTORIAL_PHASE;
 using A = TUTORIALACTION;
 
-/// What the player sees after a transition.
-enum class Panel {
-    Text,        ///< the next phase's text, until the player has done what it asks
-    TextWithOk,  ///< the same, until OK
+/// What a transition does to the panel, or to its OK button. Neither changes unless the row says so.
+enum class Show {
+    Same,
+    Shown,
     Hidden,
-    Unchanged,
 };
 
 template <class Predicate>
@@ -39,69 +38,73 @@ struct TutorialManager::Transition {
     P from;
     A action;
     P to;
-    Panel panel;
+    Show panel = Show::Same;
+    Show ok = Show::Same;
     void (TutorialManager::*also)() = nullptr;
+    /// Only the phase changes: its text and voice stay those of the phase before.
+    bool quietly = false;
 };
 
 const TutorialManager::Transition* TutorialManager::findTransition(P phase, A action) {
-    using enum Panel;
+    using enum Show;
     using Self = TutorialManager;
     static constexpr Transition kTable[] = {
         // The first duty: management and deployment
-        {P::PREPARE, A::TIPOFF, P::START, TextWithOk},
-        {P::START, A::OK, P::INFO_1, TextWithOk},
-        {P::INFO_1, A::OK, P::INFO_2, Text},
-        {P::INFO_2, A::DEPLOYMENT, P::SELECT_MOBILE, Text},
-        {P::SELECT_MOBILE, A::SELECT, P::SEND_MOBILE, Text},
-        {P::SEND_MOBILE, A::SEND, P::INFO_GO, TextWithOk},
-        {P::INFO_GO, A::OK, P::BASES_MOBILE, TextWithOk, &Self::flashLabels},
-        {P::BASES_MOBILE, A::OK, P::DEPLOY_MOBILE, Text, &Self::stopFlashingLabels},
-        {P::DEPLOY_MOBILE, A::STARTDUTY, P::WAIT, Text, &Self::scheduleIncident},
+        {P::PREPARE, A::TIPOFF, P::START},
+        {P::START, A::OK, P::INFO_1},
+        {P::INFO_1, A::OK, P::INFO_2, Same, Hidden},
+        {P::INFO_2, A::DEPLOYMENT, P::SELECT_MOBILE},
+        {P::SELECT_MOBILE, A::SELECT, P::SEND_MOBILE},
+        {P::SEND_MOBILE, A::SEND, P::INFO_GO, Same, Shown},
+        {P::INFO_GO, A::OK, P::BASES_MOBILE, Same, Same, &Self::flashLabels},
+        {P::BASES_MOBILE, A::OK, P::DEPLOY_MOBILE, Same, Hidden, &Self::stopFlashingLabels},
+        {P::DEPLOY_MOBILE, A::STARTDUTY, P::WAIT, Same, Same, &Self::scheduleIncident},
 
-        // Its incident
-        {P::WAIT, A::NEWREPORT, P::REPORT, Text},
-        {P::REPORT, A::NEWREPORTCLICK, P::REPORT, Hidden, &Self::pointToWait},
-        {P::REPORT, A::UNITARRIVE, P::SHOWONSITE, TextWithOk},
-        {P::REPORT, A::REPORTRESOLVED, P::CALL, Text, &Self::scheduleCall},
-        {P::REPORT, A::REPORTOFF, P::SENDUNIT_MOBILE, Text},
-        {P::SENDUNIT_MOBILE, A::UNITSENT, P::SENTOK, Text},
-        {P::SENDUNIT_MOBILE, A::UNITARRIVE, P::SHOWONSITE, TextWithOk},
-        {P::SENDUNIT_MOBILE, A::SENTWRONG, P::SENTWRONG, Text},
-        {P::SENTWRONG, A::UNITSENT, P::SENTOK, Text},
-        {P::SENTOK, A::UNITARRIVE, P::SHOWONSITE, TextWithOk},
-        {P::SHOWONSITE, A::OK, P::SHOWONSITE2_MOBILE, TextWithOk},
-        {P::SHOWONSITE, A::REPORTOFF, P::CALL, Text, &Self::scheduleCall},
-        {P::SHOWONSITE2_MOBILE, A::OK, P::SHOWONSITE2_MOBILE, Hidden},
-        {P::SHOWONSITE2_MOBILE, A::REPORTOFF, P::CALL, Text, &Self::scheduleCall},
+        // Its incident. A unit that arrives early passes through SENTOK, whose OK is shown straight away.
+        {P::WAIT, A::NEWREPORT, P::REPORT},
+        {P::REPORT, A::NEWREPORTCLICK, P::REPORT, Hidden, Same, &Self::pointToWait},
+        {P::REPORT, A::UNITARRIVE, P::SHOWONSITE, Same, Shown},
+        {P::REPORT, A::REPORTRESOLVED, P::CALL, Same, Hidden, &Self::scheduleCall},
+        {P::REPORT, A::REPORTOFF, P::SENDUNIT_MOBILE, Shown},
+        {P::SENDUNIT_MOBILE, A::UNITSENT, P::SENTOK, Same, Hidden},
+        {P::SENDUNIT_MOBILE, A::UNITARRIVE, P::SHOWONSITE, Same, Shown},
+        {P::SENDUNIT_MOBILE, A::SENTWRONG, P::SENTWRONG},
+        {P::SENTWRONG, A::UNITSENT, P::SENTOK},
+        {P::SENTOK, A::UNITARRIVE, P::SHOWONSITE, Same, Shown},
+        {P::SHOWONSITE, A::OK, P::SHOWONSITE2_MOBILE, Same, Shown},
+        {P::SHOWONSITE, A::REPORTOFF, P::CALL, Shown, Same, &Self::scheduleCall},
+        {P::SHOWONSITE2_MOBILE, A::OK, P::SHOWONSITE2_MOBILE, Hidden, Hidden},
+        {P::SHOWONSITE2_MOBILE, A::REPORTOFF, P::CALL, Shown, Same, &Self::scheduleCall},
 
         // Its call
         {P::CALL, A::ANSWERCALL, P::CALL, Hidden},
-        {P::CALL, A::FIRSTOPTION, P::CONVERSATION, TextWithOk, &Self::pauseCall},
-        {P::CALL, A::CALLFAILED, P::CALL, Unchanged, &Self::scheduleCall},
-        {P::CALL, A::REPORTOFF, P::CARRYON, TextWithOk},
-        {P::CONVERSATION, A::OK, P::CONVERSATION, Hidden, &Self::resumeCall},
-        {P::CONVERSATION, A::REPORTOFF, P::DECISION, Text},
-        {P::CONVERSATION, A::IGNORE, P::CARRYON, TextWithOk},
-        {P::DECISION, A::UNITSENT, P::CARRYON, TextWithOk},
-        {P::DECISION, A::IGNORE, P::CARRYON, TextWithOk},
-        {P::DECISION, A::CONVRESOLVED, P::CARRYON, TextWithOk},
-        {P::DECISION, A::SENTWRONG, P::CARRYON, TextWithOk},
-        {P::CARRYON, A::OK, P::CARRYON, Hidden, &Self::graduate},
+        {P::CALL, A::FIRSTOPTION, P::CONVERSATION, Shown, Shown, &Self::pauseCall},
+        {P::CALL, A::CALLFAILED, P::CALL, Same, Same, &Self::scheduleCall},
+        {P::CALL, A::REPORTOFF, P::CARRYON, Shown, Shown},
+        {P::CONVERSATION, A::OK, P::CONVERSATION, Hidden, Hidden, &Self::resumeCall},
+        {P::CONVERSATION, A::REPORTOFF, P::DECISION, Shown},
+        {P::CONVERSATION, A::IGNORE, P::CARRYON, Shown, Shown},
+        {P::DECISION, A::UNITSENT, P::CARRYON, Same, Shown},
+        {P::DECISION, A::IGNORE, P::CARRYON, Same, Shown},
+        {P::DECISION, A::CONVRESOLVED, P::CARRYON, Same, Shown},
+        {P::DECISION, A::SENTWRONG, P::CARRYON, Same, Shown},
+        {P::CARRYON, A::OK, P::CARRYON, Same, Same, &Self::graduate},
 
         // The first search
-        {P::START_SEARCH, A::OK, P::SEND_UNIT_TO_MARKER, Text},
-        {P::SEND_UNIT_TO_MARKER, A::SEND_UNIT_TO_MARKER, P::AUTO_SEARCH, TextWithOk, &Self::openSearchWindow},
-        {P::AUTO_SEARCH, A::OK, P::MANUAL_SEARCH, TextWithOk},
-        {P::MANUAL_SEARCH, A::OK, P::SELECT_UNIT_TO_SEARCH, Text},
-        {P::SELECT_UNIT_TO_SEARCH, A::SELECT_UNIT_TO_SEARCH, P::SEND_UNIT_TO_SEARCH, Text,
+        {P::START_SEARCH, A::OK, P::SEND_UNIT_TO_MARKER, Same, Hidden},
+        {P::SEND_UNIT_TO_MARKER, A::SEND_UNIT_TO_MARKER, P::AUTO_SEARCH, Same, Shown,
+         &Self::openSearchWindow},
+        {P::AUTO_SEARCH, A::OK, P::MANUAL_SEARCH},
+        {P::MANUAL_SEARCH, A::OK, P::SELECT_UNIT_TO_SEARCH, Same, Hidden},
+        {P::SELECT_UNIT_TO_SEARCH, A::SELECT_UNIT_TO_SEARCH, P::SEND_UNIT_TO_SEARCH, Same, Same,
          &Self::adoptSelectedUnit},
-        {P::SEND_UNIT_TO_SEARCH, A::SEND_UNIT_TO_SEARCH, P::STAY, TextWithOk},
-        {P::STAY, A::OK, P::CLEAR, Text},
-        {P::CLEAR, A::NOTFOUND, P::NOTFOUND, Unchanged},
-        {P::NOTFOUND, A::FOUND, P::FOUND, TextWithOk},
-        {P::FOUND, A::OK, P::FOUND, Hidden, &Self::turnOffTutorial},
+        {P::SEND_UNIT_TO_SEARCH, A::SEND_UNIT_TO_SEARCH, P::STAY, Same, Shown},
+        {P::STAY, A::OK, P::CLEAR, Same, Hidden},
+        {P::CLEAR, A::NOTFOUND, P::NOTFOUND, Same, Same, nullptr, /*quietly=*/true},
+        {P::NOTFOUND, A::FOUND, P::FOUND, Same, Shown},
+        {P::FOUND, A::OK, P::FOUND, Same, Same, &Self::turnOffTutorial},
 
-        {P::SURESKIP, A::OK, P::SURESKIP, Hidden, &Self::turnOffTutorial},
+        {P::SURESKIP, A::OK, P::SURESKIP, Same, Same, &Self::turnOffTutorial},
     };
     const auto* row = std::ranges::find_if(
         kTable, [&](const Transition& each) { return each.from == phase && each.action == action; });
@@ -110,19 +113,23 @@ const TutorialManager::Transition* TutorialManager::findTransition(P phase, A ac
 
 void TutorialManager::notifyAction(A action) {
     // No lesson can go on without its duty, and a running one would refuse the next deployment.
-    if (action == A::ENDDUTY) return end();
+    if (action == A::ENDDUTY) {
+        lessonCall_.stop();
+        return end();
+    }
     if (state == P::SURESKIP && action != A::OK) return missed_.push_back(action);
     if (state == P::STAY && !(unitToSearch && unitToSearch->inSearchArea)) return;
     if (const Transition* transition = findTransition(state, action)) follow(*transition);
 }
 
 void TutorialManager::follow(const Transition& transition) {
-    if (transition.panel == Panel::Unchanged) {
+    if (transition.panel != Show::Same) panelShown_ = transition.panel == Show::Shown;
+    if (transition.ok != Show::Same) okShown_ = transition.ok == Show::Shown;
+    // A row that stays in its phase does not say its text again.
+    if (transition.quietly || transition.to == state) {
         state = transition.to;
     } else {
-        panelShown_ = transition.panel != Panel::Hidden;
-        okShown_ = transition.panel == Panel::TextWithOk;
-        if (panelShown_) setState(transition.to);
+        setState(transition.to);
     }
     Q_EMIT changed();
     if (transition.also) (this->*transition.also)();
@@ -138,7 +145,8 @@ void TutorialManager::update() {
         if (duty.levelData && !tips.loader && !tips.tip) notifyAction(A::TIPOFF);
     } else if (state >= P::SENDUNIT_MOBILE && state <= P::SHOWONSITE2_MOBILE) {
         if (duty.reportList.empty())
-            follow({state, A::REPORTRESOLVED, P::CALL, Panel::Text, &TutorialManager::scheduleCall});
+            follow({state, A::REPORTRESOLVED, P::CALL, Show::Shown, Show::Hidden,
+                    &TutorialManager::scheduleCall});
     } else if (state == P::DECISION) {
         // A unit that got there by itself decides nothing: only a call that is over leaves nothing to decide.
         if (!anyIncident([](const ReportInstance& report) { return report.conversation != nullptr; }))

@@ -15,8 +15,11 @@ Item {
     property real coveredHeight: 0
     // A call that fills an upright screen is disturbed by nothing but another call.
     readonly property bool hudShown: !controller.isHidden && windowArea.height - coveredHeight > Theme.rowHeight * 2
-    // Where the panels along the bottom edge begin.
+    // Where the panels along the bottom edge begin, where those along the top end, and how much the lists take
+    // of the left edge.
     readonly property real freeBottom: prompt.visible ? prompt.y : height - lists.coveredHeight
+    readonly property real freeTop: alerts.height > 0 ? alerts.y + alerts.height : topBar.height + topBar.overhang
+    readonly property real coveredLeft: lists.visible ? lists.coveredWidth : 0
 
     objectName: "duty"
     visible: controller.frame.shown

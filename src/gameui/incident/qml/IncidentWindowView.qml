@@ -10,6 +10,8 @@ Item {
     id: root
 
     required property IncidentWindowController controller
+    // How much of the area's top an upright sheet leaves free however tall it would be.
+    property real keepClear: 0
     readonly property bool onCall: controller.frame.tab === IncidentWindowController.Call
     // How much of the area's right or bottom edge the window hides.
     readonly property real coveredWidth: controller.shown && !Theme.portrait ? width - window.x : 0
@@ -18,7 +20,7 @@ Item {
     readonly property real loweredHeight: body.y + tabs.y + Theme.gap
     // Only the details are fitted. A scene changes by itself, and Ignore must never move under the pointer.
     readonly property real wantedHeight: {
-        const most = height - (Theme.portrait ? Theme.gap : 2 * Theme.gapLarge);
+        const most = height - (Theme.portrait ? Theme.gap + keepClear : 2 * Theme.gapLarge);
         const least = Theme.portrait ? Theme.sheetHeight : Theme.incidentWindowHeight;
         if (controller.frame.tab === IncidentWindowController.Details)
             return Math.min(most, Math.max(least, body.implicitHeight + 2 * Theme.gapLarge));

@@ -8,11 +8,15 @@ Item {
     id: root
 
     required property ManagementGUI controller
+    // How much of the bottom edge the window takes.
+    readonly property real coveredHeight: visible ? panel.height + panel.anchors.bottomMargin : 0
 
     objectName: "placement"
     visible: controller.placementShown
 
     Panel {
+        id: panel
+
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gapLarge

@@ -8,10 +8,19 @@ Item {
     id: root
 
     required property TutorialManager controller
-    // The lowest the panel may reach without hiding a control.
+    // The part of the scene that no bar, list, sheet or window takes: the panel stays inside it.
+    property real freeTop: Theme.topBarHeight
     property real freeBottom: height
-    // Whether to keep to the top instead, as when a sheet fills the lower screen.
-    property bool atTop: false
+    property real freeLeft: 0
+    property real freeRight: width
+    // The map, on which the panel keeps clear of the lesson's incident.
+    property Item map: null
+    readonly property bool panelShown: panel.visible
+    // What a sheet has to leave free above itself for the panel.
+    readonly property real panelRoom: panel.height + Theme.gap + Theme.gapLarge
+    // Where the lesson's incident lies on the map, which the panel keeps clear of as well; empty when it is not
+    // on the screen.
+    property rect pinArea
 
     readonly property bool asksToSkip: controller.phase === "SURESKIP"
     readonly property var pointsAt: ({
@@ -29,6 +38,8 @@ Item {
         })
 
     TutorialPointer {
+        id: pointer
+
         targets: root.pointsAt[root.controller.phase] ?? []
     }
     TutorialPointer {
@@ -36,12 +47,37 @@ Item {
         targets: root.controller.waitHighlighted ? ["incident.wait"] : []
     }
 
+    Timer {
+        interval: Theme.quick
+        repeat: true
+        running: panel.visible && root.map !== null
+        onTriggered: {
+            const marker = pointer.visibleItem(root.map, "mapIncident");
+            root.pinArea = marker ? marker.mapToItem(root, 0, 0, marker.width, marker.height) : Qt.rect(0, 0, 0, 0);
+        }
+    }
+
     Panel {
+        id: panel
+
+        // Low in the free part, unless it would hide what the lesson points at or its incident, and high up would not.
+        readonly property real low: root.freeBottom - height - Theme.gapLarge
+        readonly property real high: root.freeTop + Theme.gap
+
+        readonly property rect pointerArea: pointer.found ? Qt.rect(pointer.x, pointer.y, pointer.width, pointer.height) : Qt.rect(0, 0, 0, 0)
+
+        function covers(top: real, area: rect): bool {
+            return area.width > 0 && area.x < x + width && x < area.x + area.width && area.y < top + height && top < area.y + area.height;
+        }
+        function hidesAt(top: real): bool {
+            return covers(top, pointerArea) || covers(top, root.pinArea);
+        }
+
         objectName: "tutorial"
         visible: root.controller.panelShown && root.controller.phase !== "PREPARE"
-        x: (root.width - width) / 2
-        y: root.atTop ? Theme.topBarHeight + Theme.gap : root.freeBottom - height - Theme.gapLarge
-        width: Math.min(Theme.dialogWidth, root.width - 2 * Theme.gap)
+        x: Math.max(root.freeLeft + Theme.gap, Math.min((root.width - width) / 2, root.freeRight - width - Theme.gap))
+        y: high < low && hidesAt(low) && !hidesAt(high) ? high : low
+        width: Math.min(Theme.dialogWidth, root.freeRight - root.freeLeft - 2 * Theme.gap)
         height: column.implicitHeight + 2 * Theme.gapLarge
         border.color: Theme.text
 
