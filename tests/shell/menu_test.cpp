@@ -453,17 +453,25 @@ TEST_F(Menu, TheCreditsScrollToTheEndAndOnFromWhereThePlayerLetsGo) {
     EXPECT_DOUBLE_EQ(position(), end);
 }
 
-TEST_F(Menu, AFreeGamePreviewTellsItsMapsCreditWholeBothWaysUp) {
-    window->pointer = Pointer::Finger;
-    open();
-    press({"menu.freeGame", "stored." + kFirstCity});
-    for (const QSize size : {kLandscape, kPortrait}) {
-        window->resize(size);
-        window->settle();
-        const QQuickItem& credit = window->item("preview/credit");
+TEST_F(Menu, AStoredMapsPictureTellsItsCreditWholeBothWaysUp) {
+    const auto tellsItWhole = [&](const QString& picture) {
+        const QQuickItem& credit = window->item(picture + "/credit");
         EXPECT_EQ(credit.property("text").toString(), kCredit);
         EXPECT_LE(credit.property("contentWidth").toReal(), credit.width());
-        EXPECT_LE(credit.width(), window->item("preview").width());
+        EXPECT_LE(credit.width(), window->item(picture).width());
+    };
+    for (const QSize size : {kLandscape, kPortrait}) {
+        window->resize(size);
+        // The free game's preview fills its frame; the mouse previews a city by resting on it.
+        open();
+        press({"menu.freeGame"});
+        window->moveTo(window->centreOf(QString::fromStdString("stored." + kFirstCity)));
+        window->settle();
+        tellsItWhole("preview");
+        // A campaign card shows only the middle of its map.
+        open();
+        press({"menu.campaign", "menu.way.0"});
+        tellsItWhole(QString::fromStdString("city." + kFirstCity + "/picture"));
     }
 }
 
