@@ -453,17 +453,54 @@ TEST_F(Menu, TheCreditsScrollToTheEndAndOnFromWhereThePlayerLetsGo) {
     EXPECT_DOUBLE_EQ(position(), end);
 }
 
-TEST_F(Menu, AFreeGamePreviewTellsItsMapsCreditWholeBothWaysUp) {
-    window->pointer = Pointer::Finger;
+TEST_F(Menu, ClosedCreditsScrollOnAndEachOpeningAddsAScrollUntilTheEnd) {
     open();
-    press({"menu.freeGame", "stored." + kFirstCity});
-    for (const QSize size : {kLandscape, kPortrait}) {
-        window->resize(size);
-        window->settle();
-        const QQuickItem& credit = window->item("preview/credit");
+    press({"menu.credits"});
+    const QQuickItem& credits = window->item("creditsText");
+    const auto position = [&] { return credits.property("contentY").toReal(); };
+    const qreal end = credits.property("contentHeight").toReal() - credits.height();
+    ASSERT_GT(end, 0);
+    // How far the credits go in five seconds.
+    const auto moves = [&] {
+        const qreal from = position();
+        window->runFor(5);
+        return position() - from;
+    };
+    window->runFor(2);
+    press({"menu.back"});
+    EXPECT_NEAR(moves(), end / 4, end / 20);
+
+    // Opened again from the top while the first scroll runs: both move the text, at twice the pace.
+    press({"menu.credits"});
+    EXPECT_LT(position(), end / 10);
+    EXPECT_NEAR(moves(), end / 2, end / 20);
+    window->runFor(5);
+    EXPECT_DOUBLE_EQ(position(), end);
+
+    // Both have ended there, so the next opening scrolls alone.
+    press({"menu.back", "menu.credits"});
+    EXPECT_NEAR(moves(), end / 4, end / 20);
+}
+
+TEST_F(Menu, AStoredMapsPictureTellsItsCreditWholeBothWaysUp) {
+    const auto tellsItWhole = [&](const QString& picture) {
+        const QQuickItem& credit = window->item(picture + "/credit");
         EXPECT_EQ(credit.property("text").toString(), kCredit);
         EXPECT_LE(credit.property("contentWidth").toReal(), credit.width());
-        EXPECT_LE(credit.width(), window->item("preview").width());
+        EXPECT_LE(credit.width(), window->item(picture).width());
+    };
+    for (const QSize size : {kLandscape, kPortrait}) {
+        window->resize(size);
+        // The free game's preview fills its frame; the mouse previews a city by resting on it.
+        open();
+        press({"menu.freeGame"});
+        window->moveTo(window->centreOf(QString::fromStdString("stored." + kFirstCity)));
+        window->settle();
+        tellsItWhole("preview");
+        // A campaign card shows only the middle of its map.
+        open();
+        press({"menu.campaign", "menu.way.0"});
+        tellsItWhole(QString::fromStdString("city." + kFirstCity + "/picture"));
     }
 }
 

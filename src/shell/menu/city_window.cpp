@@ -67,6 +67,7 @@ KeyedListModel::Row CityWindow::tileOf(const Scenario& city) {
             {"name", displayName(city) + (SavedGames::isUndiscovered(id) ? "*" : "")},
             {"description", description(id)},
             {"picture", toQt(TextureLoader::getTexturePath(id, TextureType::BCGsmall).string())},
+            {"credit", toQt(StoredMaps::mapCredit(id))},
             {"caption", localized(action)},
             {"locked", city.locked && !isSingleCity()},
             {"saved", saved}};

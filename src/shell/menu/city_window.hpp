@@ -44,7 +44,7 @@ private:
     static KeyedListModel::Row tileOf(const Scenario& city);
     static void play(const std::string& cityId);
 
-    KeyedListModel cities_{"name", "description", "picture", "caption", "locked", "saved"};
+    KeyedListModel cities_{"name", "description", "picture", "credit", "caption", "locked", "saved"};
     SlidingPanel pages_;
     int way_ = 0;
     bool offersUnlock_ = false;

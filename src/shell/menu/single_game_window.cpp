@@ -1,6 +1,5 @@
 #include "shell/menu/single_game_window.hpp"
 
-#include <QImageReader>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -26,11 +25,6 @@ namespace Tovrane {
 namespace {
 
 constexpr float kAnswerSeconds = 10;
-
-/// The credit that a map's picture carries, in the text that pictures keep for it.
-QString creditOf(const QString& picture) {
-    return picture.isEmpty() ? QString() : QImageReader(picture).text(QStringLiteral("Copyright"));
-}
 
 /// Shows or hides the debug aids if the text is one of the two access codes, and says whether it was.
 bool checkDebuggerCode(const std::string& code) {
@@ -74,7 +68,7 @@ void SingleGameWindow::preview(const QString& cityId) {
     const std::string id = cityId.toStdString();
     previewName_ = nameOf(cityId);
     previewPicture_ = listed ? toQt(TextureLoader::getTexturePath(id, TextureType::BCGsmall).string()) : "";
-    previewCredit_ = creditOf(previewPicture_);
+    previewCredit_ = listed ? toQt(StoredMaps::mapCredit(id)) : "";
     previewSaved_ = listed && Files::exists(SavePaths::freeGame(id));
     previewId_ = listed ? cityId : "";
     Q_EMIT changed();

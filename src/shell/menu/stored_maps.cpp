@@ -1,10 +1,12 @@
 #include "shell/menu/stored_maps.hpp"
 
 #include <QFile>
+#include <QImageReader>
 #include <QXmlStreamReader>
 
 #include "citymap/client/map_downloader.hpp"
 #include "citymap/map_files.hpp"
+#include "citymap/texture_loader.hpp"
 #include "core/model/game_content.hpp"
 #include "core/model/save_paths.hpp"
 #include "core/services/pop_up_manager.hpp"
@@ -20,6 +22,15 @@ std::vector<std::string> ids() {
         if (file.extension() == ".xml" && Files::isSafeId(file.stem().string())) found.push_back(file.stem());
     }
     return found;
+}
+
+std::string mapCredit(const std::string& cityId) {
+    const auto picture = TextureLoader::getTexturePath(cityId, TextureType::BCGsmall);
+    if (picture.empty()) return {};
+    // The text that pictures keep for their copyright.
+    return QImageReader(QString::fromStdString(picture.string()))
+        .text(QStringLiteral("Copyright"))
+        .toStdString();
 }
 
 bool isOutatedMap(const std::string& cityId) {

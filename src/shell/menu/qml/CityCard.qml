@@ -14,6 +14,7 @@ T.AbstractButton {
     required property string name
     required property string description
     required property string picture
+    required property string credit
     required property string caption
     required property bool locked
     required property bool saved
@@ -40,6 +41,7 @@ T.AbstractButton {
         CityPicture {
             objectName: "picture"
             path: root.picture
+            credit: root.credit
             emptyIcon: "Menu/download"
             closeUp: true
             opacity: root.showsLock ? 0.6 : 1
