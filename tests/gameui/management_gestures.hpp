@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 #include "core/services/game_orientation.hpp"
 #include "gameui/management/stock.hpp"
 #include "screen_support/test_window.hpp"
@@ -12,7 +14,13 @@ struct Device {
     Pointer pointer;
 };
 
+inline void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.name;
+}
+
 inline constexpr Device kDevices[]{{"SidewaysByMouse", kLandscape, Pointer::Mouse},
+                                   {"SidewaysByTouch", kLandscape, Pointer::Finger},
+                                   {"UprightByMouse", kPortrait, Pointer::Mouse},
                                    {"UprightByTouch", kPortrait, Pointer::Finger}};
 
 /// Upright, the stock is a page of its own.

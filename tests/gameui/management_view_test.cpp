@@ -65,12 +65,24 @@ TEST_P(ManagementView, ASquadIsBoughtHiredEquippedNamedAndSold) {
     EXPECT_TRUE(squad.members.at(0)->equipment2);
     EXPECT_EQ(window.text("management.cash"), fmt::format("$ {}", game().cash));
 
+    window.click("management.newSquad");
+    openStock(window, Stock::Panel::Vehicles);
+    window.drag("stock.ve_polcar/tag", "squad.2/vehicle");
+    window.drag("squad.1/seat.1/member", "squad.2/seat.1");
+    EXPECT_TRUE(squad.members.empty());
+    EXPECT_EQ(game().squads.at(1)->members.size(), 1);
+
     window.drag("squad.1/vehicle", "management.market");
     window.click("popUp.ok");
     EXPECT_EQ(window.text("squad.1/subtitle"), "");
-    window.click("squad.1/remove");
-    EXPECT_EQ(game().unassignedVehicle.size(), 1);
+    window.click("squad.2/remove");
+    EXPECT_EQ(game().squads.size(), 1);
     EXPECT_EQ(game().unassignedPoliceman.size(), 1);
+    EXPECT_EQ(game().unassignedVehicle.size(), 1);
+    openStock(window, Stock::Panel::Vehicles);
+    window.click("stock.ve_polcar/action");
+    window.click("popUp.ok");
+    EXPECT_TRUE(game().unassignedVehicle.empty());
 }
 
 TEST_P(ManagementView, ADragLightsItsTargetsAndScrollsToThem) {
@@ -170,6 +182,20 @@ TEST_P(ManagementView, ARowIsTakenByItsBodyAndAFingerStillScrollsTheList) {
         window.moveTo(window.centreOf("management.title"));
         EXPECT_FALSE(window.isShown("tooltip"));
     }
+}
+
+TEST_P(ManagementView, TheSquadListsBarLeadsToTheNewSquadTile) {
+    while (game().squads.size() < 14) LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 1);
+    screen().fillScreen();
+    window.settle();
+    const QQuickItem& list = window.item("management.squads");
+    ASSERT_FALSE(list.property("atYEnd").toBool());
+
+    const double bar = (list.width() + list.property("rowWidth").toDouble()) / 2;
+    window.drag(list.mapToScene({bar, 5}).toPoint(), list.mapToScene({bar, list.height() - 5}).toPoint());
+    EXPECT_TRUE(list.property("atYEnd").toBool());
+    const QQuickItem& tile = window.item("management.newSquad");
+    EXPECT_TRUE(list.mapRectToScene(list.boundingRect()).contains(tile.mapRectToScene(tile.boundingRect())));
 }
 
 TEST_P(ManagementView, AFilterHidesOneServiceAndCountsTheCardsItHides) {

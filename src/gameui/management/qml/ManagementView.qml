@@ -29,6 +29,35 @@ Rectangle {
         onEconomyWanted: economy.visible = true
     }
 
+    // The pages follow a sideways drag that is not a tag's, and come to rest on the nearer one. This lies
+    // under the pages: a press goes to the control under it first, and the swipe, which only watches it,
+    // takes it over once it travels. On top, the swipe would take every press of a mouse.
+    Item {
+        y: pages.y
+        width: parent.width
+        height: pages.height
+
+        DragHandler {
+            id: swipe
+
+            property real travel: 0
+
+            enabled: Theme.portrait && !drags.tagPressed
+            target: null
+            yAxis.enabled: false
+            onCentroidChanged: {
+                if (active)
+                    travel = centroid.position.x - centroid.pressPosition.x;
+            }
+            onActiveChanged: {
+                if (!active) {
+                    root.page = Math.round(pages.turned);
+                    travel = 0;
+                }
+            }
+        }
+    }
+
     Item {
         id: pages
 
@@ -64,33 +93,6 @@ Rectangle {
             width: Theme.portrait ? pages.pageWidth : Theme.stockWidth
             height: parent.height
             dragLayer: drags
-        }
-    }
-
-    // The pages follow a sideways drag that is not a tag's, and come to rest on the nearer one.
-    Item {
-        y: pages.y
-        width: parent.width
-        height: pages.height
-
-        DragHandler {
-            id: swipe
-
-            property real travel: 0
-
-            enabled: Theme.portrait && !drags.tagPressed
-            target: null
-            yAxis.enabled: false
-            onCentroidChanged: {
-                if (active)
-                    travel = centroid.position.x - centroid.pressPosition.x;
-            }
-            onActiveChanged: {
-                if (!active) {
-                    root.page = Math.round(pages.turned);
-                    travel = 0;
-                }
-            }
         }
     }
 
