@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QBuffer>
 #include <QImage>
 
@@ -71,6 +73,16 @@ protected:
     void open() {
         Engine::scene().load("Menu");
         window->step(3);
+    }
+
+    /// Opens the credits from the menu: how far they have scrolled, and how far they scroll in all.
+    std::pair<std::function<qreal()>, qreal> openCredits() {
+        open();
+        press({"menu.credits"});
+        const QQuickItem& credits = window->item("creditsText");
+        const qreal end = credits.property("contentHeight").toReal() - credits.height();
+        EXPECT_GT(end, 0);
+        return {[&credits] { return credits.property("contentY").toReal(); }, end};
     }
 
     void press(std::initializer_list<std::string> controls) {
@@ -434,12 +446,7 @@ TEST_F(Menu, AGameIsSavedAndLoadedUnderItsOwnCityWhileTheConsoleDownloadsOthers)
 }
 
 TEST_F(Menu, TheCreditsScrollToTheEndAndOnFromWhereThePlayerLetsGo) {
-    open();
-    press({"menu.credits"});
-    const QQuickItem& credits = window->item("creditsText");
-    const auto position = [&] { return credits.property("contentY").toReal(); };
-    const qreal end = credits.property("contentHeight").toReal() - credits.height();
-    ASSERT_GT(end, 0);
+    const auto [position, end] = openCredits();
     window->runFor(5);
     EXPECT_NEAR(position(), end / 4, end / 20);
 
@@ -454,12 +461,7 @@ TEST_F(Menu, TheCreditsScrollToTheEndAndOnFromWhereThePlayerLetsGo) {
 }
 
 TEST_F(Menu, ClosedCreditsScrollOnAndEachOpeningAddsAScrollUntilTheEnd) {
-    open();
-    press({"menu.credits"});
-    const QQuickItem& credits = window->item("creditsText");
-    const auto position = [&] { return credits.property("contentY").toReal(); };
-    const qreal end = credits.property("contentHeight").toReal() - credits.height();
-    ASSERT_GT(end, 0);
+    const auto [position, end] = openCredits();
     // How far the credits go in five seconds.
     const auto moves = [&] {
         const qreal from = position();
