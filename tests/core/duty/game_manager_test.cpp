@@ -2,6 +2,7 @@
 
 #include "campaign/duty_summary.hpp"
 #include "citymap/city_data.hpp"
+#include "citymap/view/camera_work.hpp"
 #include "core/model/save_paths.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
@@ -162,6 +163,7 @@ TEST_F(GameManagerTest, TabWrapsAroundAndSkipsUnitsThatTakeNoOrders) {
     duty().gameEvents.RaiseOnPoliceSelect(first);
     tap(Key::Tab);
     EXPECT_EQ(duty().SelectedPoliceTeam.get(), last.get());
+    EXPECT_TRUE(CameraWork::instance->gotoTarget);  // it follows the unit it went to
     tap(Key::Tab);
     EXPECT_EQ(duty().SelectedPoliceTeam.get(), first.get());
     box().displayPopUp("In the way");
