@@ -335,6 +335,28 @@ TEST_P(TutorialTest, APhaseLeavesThePanelAndOkAsTheyAreUnlessItNamesThem) {
     EXPECT_EQ(panelAndOkOnSite, std::pair(false, true));
 }
 
+// A wide window opens the incident's window again when the unit arrives, and answering a call replaces the
+// window that is open: neither is the player closing it, which would lead past the call.
+TEST_P(TutorialTest, AWindowThatOpensAgainOrGivesWayToTheCallIsNotClosed) {
+    playUntilTheIncident();
+    window.click("duty.newReport");
+    const std::shared_ptr<ReportInstance> incident = marker().reportInstance;
+    duty().showReportPanel(incident);
+    reach(SENDUNIT_MOBILE);
+    duty().policeList.at(0)->GoToReport(marker());
+    reach(SENTOK);
+    ASSERT_TRUE(window.runUntil([] { return lesson().state != SENTOK; }));
+    EXPECT_EQ(lesson().state, SHOWONSITE);
+    EXPECT_TRUE(window.isShown("incident.window"));
+    confirm({SHOWONSITE, SHOWONSITE2_MOBILE});
+    window.click("incident.close");
+    reach(CALL);
+
+    duty().showReportPanel(incident);
+    clickWhenShown("duty.answer");
+    reach(CONVERSATION);
+}
+
 TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
     playUntilTheIncident();
     duty().policeList.at(0)->GoToReport(marker());
