@@ -368,6 +368,18 @@ TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
     EXPECT_TRUE(window.runUntil([&] { return window.isShown("duty.answer"); }, 5));
 }
 
+TEST_P(TutorialTest, TheLessonsIncidentComesEvenWhenTheLessonIsSkippedBeforeIt) {
+    playUntilTheLabelsFlash();
+    window.click("tutorial.ok");
+    reach(DEPLOY_MOBILE);
+    window.click("duty.start");
+    reach(WAIT);
+    window.click("tutorial.skip");
+    window.click("tutorial.ok");
+    ASSERT_FALSE(lesson().isRolling());
+    EXPECT_TRUE(window.runUntil([&] { return wasLogged("Tutorial report added"); }, 5));
+}
+
 TEST_P(TutorialTest, ASkipWhileTheLabelsFlashLeavesThemShown) {
     playUntilTheLabelsFlash();
     window.click("tutorial.skip");

@@ -123,6 +123,7 @@ void TutorialManager::notifyAction(A action) {
     // No lesson can go on without its duty, and a running one would refuse the next deployment.
     if (action == A::ENDDUTY) {
         lessonCall_.stop();
+        lessonIncident_.stop();
         return end();
     }
     if (action == A::REPORTOFF && GameManager::instance->isReplacingWindow() &&
