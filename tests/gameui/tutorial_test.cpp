@@ -93,14 +93,46 @@ protected:
         return QPointF(size.width() / 2. + offset.x, size.height() / 2. - offset.y).toPoint();
     }
 
+    /// The point of a marker's zone nearest its centre where the marker shows and no other marker does: a
+    /// press there is the marker's own, where markers lie over each other as upright ones often do.
+    QPoint visiblePartOf(const QString& zoneName) const {
+        const QQuickItem& zone = window.item(zoneName);
+        QQuickItem* const marker = zone.parentItem();
+        const auto shows = [](QQuickItem* item, QPointF at) {
+            bool shown = false;
+            return QMetaObject::invokeMethod(item, "shows", Q_RETURN_ARG(bool, shown), Q_ARG(QPointF, at)) &&
+                   shown;
+        };
+        const QRectF area = zone.mapRectToScene(zone.boundingRect());
+        std::optional<QPointF> best;
+        // Whole pixels, as a press lands on them.
+        constexpr double kStep = 2;
+        for (double x = std::ceil(area.left()); x <= area.right(); x += kStep) {
+            for (double y = std::ceil(area.top()); y <= area.bottom(); y += kStep) {
+                const QPointF at(x, y);
+                if (best && QLineF(at, area.center()).length() >= QLineF(*best, area.center()).length())
+                    continue;
+                if (!shows(marker, at)) continue;
+                const QList<QQuickItem*> others = marker->parentItem()->childItems();
+                if (std::ranges::none_of(others, [&](QQuickItem* other) {
+                        return other != marker && other->isVisible() &&
+                               other->metaObject()->indexOfMethod("shows(QPointF)") >= 0 && shows(other, at);
+                    }))
+                    best = at;
+            }
+        }
+        if (!best) throw std::runtime_error(zoneName.toStdString() + " is wholly covered");
+        return best->toPoint();
+    }
+
     void select(std::size_t unit) {
         bringIntoView(duty().policeList.at(unit)->position());
-        window.click(QString("mapUnit%1").arg(unit + 1));
+        window.click(visiblePartOf(QString("mapUnit%1").arg(unit + 1)));
     }
 
     void sendToMarker() {
         bringIntoView(marker().position());
-        window.doubleClick("mapIncident");
+        window.doubleClick(visiblePartOf("mapIncident"));
     }
 
     /// Asks to skip, waits, turns the window both ways, and goes on after all.
@@ -303,6 +335,28 @@ TEST_P(TutorialTest, APhaseLeavesThePanelAndOkAsTheyAreUnlessItNamesThem) {
     EXPECT_EQ(panelAndOkOnSite, std::pair(false, true));
 }
 
+// A wide window opens the incident's window again when the unit arrives, and answering a call replaces the
+// window that is open: neither is the player closing it, which would lead past the call.
+TEST_P(TutorialTest, AWindowThatOpensAgainOrGivesWayToTheCallIsNotClosed) {
+    playUntilTheIncident();
+    window.click("duty.newReport");
+    const std::shared_ptr<ReportInstance> incident = marker().reportInstance;
+    duty().showReportPanel(incident);
+    reach(SENDUNIT_MOBILE);
+    duty().policeList.at(0)->GoToReport(marker());
+    reach(SENTOK);
+    ASSERT_TRUE(window.runUntil([] { return lesson().state != SENTOK; }));
+    EXPECT_EQ(lesson().state, SHOWONSITE);
+    EXPECT_TRUE(window.isShown("incident.window"));
+    confirm({SHOWONSITE, SHOWONSITE2_MOBILE});
+    window.click("incident.close");
+    reach(CALL);
+
+    duty().showReportPanel(incident);
+    clickWhenShown("duty.answer");
+    reach(CONVERSATION);
+}
+
 TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
     playUntilTheIncident();
     duty().policeList.at(0)->GoToReport(marker());
@@ -312,6 +366,18 @@ TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
     window.click("tutorial.ok");
     ASSERT_FALSE(lesson().isRolling());
     EXPECT_TRUE(window.runUntil([&] { return window.isShown("duty.answer"); }, 5));
+}
+
+TEST_P(TutorialTest, TheLessonsIncidentComesEvenWhenTheLessonIsSkippedBeforeIt) {
+    playUntilTheLabelsFlash();
+    window.click("tutorial.ok");
+    reach(DEPLOY_MOBILE);
+    window.click("duty.start");
+    reach(WAIT);
+    window.click("tutorial.skip");
+    window.click("tutorial.ok");
+    ASSERT_FALSE(lesson().isRolling());
+    EXPECT_TRUE(window.runUntil([&] { return wasLogged("Tutorial report added"); }, 5));
 }
 
 TEST_P(TutorialTest, ASkipWhileTheLabelsFlashLeavesThemShown) {

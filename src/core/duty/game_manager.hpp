@@ -129,6 +129,8 @@ public:
     /// While a call is in progress this only reminds the player of it.
     void showReportPanel(const std::shared_ptr<ReportInstance>& report);
     void hideDisplayed();
+    /// The open window is being closed only to make room for the one that opens next, or to open again.
+    bool isReplacingWindow() const { return replacingWindow_; }
     /// A new window, which lasts until the incident leaves the map or the duty ends.
     Ref<IncidentWindow> spawnIncidentWindow();
     /// Closes the incident's window for good.
@@ -235,6 +237,8 @@ protected:
     void update() override;
 
 private:
+    /// Closes the open window to make room for another.
+    void replaceDisplayed();
     void stepDuty();
     void stepClock();
     void stepRandomIncidents();
@@ -265,6 +269,7 @@ private:
     void updateShopsInSingleMode();
 
     std::vector<Ref<IncidentWindow>> windows_;
+    bool replacingWindow_ = false;
     /// A deployment or a settlement at work behind the loading overlay.
     Engine::RoutineHandle loading_;
 };

@@ -89,7 +89,7 @@ void GameManager::showReportPanel(const std::shared_ptr<ReportInstance>& report)
         if (const auto call = DisplayedReport->talkPanel()) call->remind();
         return;
     }
-    hideDisplayed();
+    replaceDisplayed();
     DisplayedReport = report;
     report->showReportWindow();
     if (const auto marker = report->marker()) marker->visual.blink();
@@ -98,6 +98,15 @@ void GameManager::showReportPanel(const std::shared_ptr<ReportInstance>& report)
 
 void GameManager::hideDisplayed() {
     if (const auto report = std::exchange(DisplayedReport, nullptr)) report->hideReportWindow();
+}
+
+void GameManager::replaceDisplayed() {
+    replacingWindow_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{replacingWindow_};
+    hideDisplayed();
 }
 
 Ref<IncidentWindow> GameManager::spawnIncidentWindow() {
@@ -128,7 +137,7 @@ void GameManager::newCallAnswered(const std::shared_ptr<Conversation>& conv) {
     }
     unlocalizedCalls.push_back(conv);
     Log::info("Call Answered");
-    hideDisplayed();
+    replaceDisplayed();
     const auto report = conv->incident();
     report->placeCaller();
     showReportPanel(report);

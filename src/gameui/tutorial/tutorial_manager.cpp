@@ -142,6 +142,8 @@ void TutorialManager::notifyButtonSKIP() {
 void TutorialManager::turnOffTutorial() {
     const TUTORIAL_PHASE phase = state == TUTORIAL_PHASE::SURESKIP ? prevstate_ : state;
     const bool wasSearch = searchTutorialEnabled;
+    // The lesson's incident still comes, as its call still rings: only what would repeat for ever stops.
+    if (phase == TUTORIAL_PHASE::WAIT) lessonIncident_ = std::exchange(tutorialCorutine_, {});
     end();
     // Left in the middle of their toggling, the labels would stay hidden for the rest of the game.
     if (phase == TUTORIAL_PHASE::BASES_MOBILE && !duty().allDisplayed) duty().showAll();

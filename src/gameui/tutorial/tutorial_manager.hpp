@@ -80,6 +80,8 @@ private:
     Engine::RoutineHandle tutorialCorutine_;
     /// Not tracked: no other routine of the lesson replaces it.
     Engine::RoutineHandle lessonCall_;
+    /// The lesson's incident on its way when the lesson was turned off.
+    Engine::RoutineHandle lessonIncident_;
 
     /// Where a "no" to the skip question returns to.
     TUTORIAL_PHASE prevstate_ = TUTORIAL_PHASE::OFF;

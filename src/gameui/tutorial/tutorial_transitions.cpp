@@ -32,6 +32,14 @@ bool isSearch(const ReportInstance& report) {
     return report.isKind("marker");
 }
 
+/// Once the unit is on site, closing the incident's window leads on to the call, and closing the call's
+/// window before it is talked leads past the call. A window that only makes room for another, or opens again,
+/// has not been closed by the player: a unit's arrival opens its incident's window again in a wide window,
+/// and answering the call replaces that window, which taken as closes would skip the whole call.
+bool waitsForTheWindowToBeClosed(P phase) {
+    return phase == P::SHOWONSITE || phase == P::SHOWONSITE2_MOBILE || phase == P::CALL;
+}
+
 }  // namespace
 
 struct TutorialManager::Transition {
@@ -115,8 +123,12 @@ void TutorialManager::notifyAction(A action) {
     // No lesson can go on without its duty, and a running one would refuse the next deployment.
     if (action == A::ENDDUTY) {
         lessonCall_.stop();
+        lessonIncident_.stop();
         return end();
     }
+    if (action == A::REPORTOFF && GameManager::instance->isReplacingWindow() &&
+        waitsForTheWindowToBeClosed(state == P::SURESKIP ? prevstate_ : state))
+        return;
     if (state == P::SURESKIP && action != A::OK) return missed_.push_back(action);
     if (state == P::STAY && !(unitToSearch && unitToSearch->inSearchArea)) return;
     if (const Transition* transition = findTransition(state, action)) follow(*transition);
