@@ -287,6 +287,7 @@ TEST_P(ManagementView, UprightItsPagesFollowASwipeAndRestOnTheNearerOne) {
     EXPECT_EQ(pageAfter({740, 600}, -200), 0);
     EXPECT_EQ(pageAfter({740, 600}, -600), GameOrientation::isLandscape() ? 0 : 1);
     EXPECT_EQ(pageAfter({32, 600}, 600), 0);
+    EXPECT_EQ(pageAfter({500, 400}, -400), GameOrientation::isLandscape() ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ManagementView, testing::ValuesIn(kDevices),

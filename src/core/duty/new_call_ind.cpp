@@ -25,8 +25,8 @@ void NewCallInd::iterate(float dt) {
     if (hidden) return;
     timeLeft -= dt;
     if (timeLeft > 0 || !conversation) return;
-    hideIndicator();
     GameManager::instance->newCallFailed(conversation);
+    hideIndicator();
 }
 
 }  // namespace Tovrane
