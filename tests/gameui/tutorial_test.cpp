@@ -46,8 +46,9 @@ protected:
     /// first duty's incident. (A search's pin can lie where an upright screen has no room beside its window.)
     void expectNothingHidden() const {
         if (!window.isShown("tutorial")) return;
-        for (const QString name : {"incident.window", "duty.lists", "units.tabs", "incidents.header",
-                                   "placement.hint", "placement.return", "duty.clock", "mapIncident"}) {
+        for (const QString name :
+             {"incident.window", "duty.lists", "units.tabs", "incidents.header", "placement.hint",
+              "placement.return", "duty.clock", "duty.answer", "mapIncident"}) {
             if (name == "mapIncident" && lesson().searchTutorialEnabled) continue;
             if (window.isShown(name)) {
                 EXPECT_FALSE(rectOf("tutorial").intersects(rectOf(name)))
@@ -378,6 +379,27 @@ TEST_P(TutorialTest, TheLessonsIncidentComesEvenWhenTheLessonIsSkippedBeforeIt) 
     window.click("tutorial.ok");
     ASSERT_FALSE(lesson().isRolling());
     EXPECT_TRUE(window.runUntil([&] { return wasLogged("Tutorial report added"); }, 5));
+}
+
+// Upright, the panel lies between the bars along the top and a window that fills the rest of the screen.
+TEST_P(TutorialTest, TheLessonsCallRingsOverAWindowThatTheLessonLeftOpen) {
+    playUntilTheIncident();
+    duty().policeList.at(0)->GoToReport(marker());
+    duty().chooseTimeSpeed(GameSpeed::kFastest);
+    ASSERT_TRUE(window.runUntil([] { return lesson().state == CALL; }));
+    duty().chooseTimeSpeed(GameSpeed::kNormal);
+    duty().showReportPanel(duty().addReportByID("rep_loud_party"));
+    ASSERT_TRUE(window.runUntil([&] { return window.isShown("duty.answer"); }, 5));
+    window.settle();
+    ASSERT_TRUE(window.isShown("tutorial") && window.isShown("incident.window"));
+    expectNothingHidden();
+    window.savePicture("tutorial-CALL-over-window");
+    // On a short screen the window takes all that the panel leaves.
+    window.resize(GetParam() == kPortrait ? QSize(750, 1100) : QSize(1280, 600));
+    window.settle();
+    expectNothingHidden();
+    EXPECT_TRUE(window.isShown("incident.close"));
+    window.savePicture("tutorial-CALL-over-window-short");
 }
 
 TEST_P(TutorialTest, ASkipWhileTheLabelsFlashLeavesThemShown) {
