@@ -1,5 +1,3 @@
-#include <functional>
-
 #include <QBuffer>
 #include <QImage>
 
@@ -73,16 +71,6 @@ protected:
     void open() {
         Engine::scene().load("Menu");
         window->step(3);
-    }
-
-    /// Opens the credits from the menu: how far they have scrolled, and how far they scroll in all.
-    std::pair<std::function<qreal()>, qreal> openCredits() {
-        open();
-        press({"menu.credits"});
-        const QQuickItem& credits = window->item("creditsText");
-        const qreal end = credits.property("contentHeight").toReal() - credits.height();
-        EXPECT_GT(end, 0);
-        return {[&credits] { return credits.property("contentY").toReal(); }, end};
     }
 
     void press(std::initializer_list<std::string> controls) {
@@ -446,7 +434,12 @@ TEST_F(Menu, AGameIsSavedAndLoadedUnderItsOwnCityWhileTheConsoleDownloadsOthers)
 }
 
 TEST_F(Menu, TheCreditsScrollToTheEndAndOnFromWhereThePlayerLetsGo) {
-    const auto [position, end] = openCredits();
+    open();
+    press({"menu.credits"});
+    const QQuickItem& credits = window->item("creditsText");
+    const auto position = [&] { return credits.property("contentY").toReal(); };
+    const qreal end = credits.property("contentHeight").toReal() - credits.height();
+    ASSERT_GT(end, 0);
     window->runFor(5);
     EXPECT_NEAR(position(), end / 4, end / 20);
 
@@ -458,30 +451,6 @@ TEST_F(Menu, TheCreditsScrollToTheEndAndOnFromWhereThePlayerLetsGo) {
     EXPECT_NEAR(position() - letGo, end / 10, end / 20);
     window->runFor(20);
     EXPECT_DOUBLE_EQ(position(), end);
-}
-
-TEST_F(Menu, ClosedCreditsScrollOnAndEachOpeningAddsAScrollUntilTheEnd) {
-    const auto [position, end] = openCredits();
-    // How far the credits go in five seconds.
-    const auto moves = [&] {
-        const qreal from = position();
-        window->runFor(5);
-        return position() - from;
-    };
-    window->runFor(2);
-    press({"menu.back"});
-    EXPECT_NEAR(moves(), end / 4, end / 20);
-
-    // Opened again from the top while the first scroll runs: both move the text, at twice the pace.
-    press({"menu.credits"});
-    EXPECT_LT(position(), end / 10);
-    EXPECT_NEAR(moves(), end / 2, end / 20);
-    window->runFor(5);
-    EXPECT_DOUBLE_EQ(position(), end);
-
-    // Both have ended there, so the next opening scrolls alone.
-    press({"menu.back", "menu.credits"});
-    EXPECT_NEAR(moves(), end / 4, end / 20);
 }
 
 TEST_F(Menu, AStoredMapsPictureTellsItsCreditWholeBothWaysUp) {

@@ -3,32 +3,24 @@ import Dospelin.Widgets
 import Dospelin.Shell
 
 // The credits, which scroll by themselves from the top to the end in a set time. The player may hold them or
-// move them meanwhile; let go, they scroll on from there. Closing them does not stop a scroll, and each opening
-// starts one more from the top, all at the set pace together, until the end.
+// move them meanwhile; let go, they scroll on from there at the same pace.
 MenuPage {
     id: root
 
-    // Scrolls under way. They move the text together and all end at the end.
-    property int scrolls: 0
-
     function scrollOn() {
-        autoScroll.stop();
         const end = Math.max(0, pane.contentHeight - pane.height);
-        if (scrolls === 0 || pane.contentY >= end) {
-            scrolls = 0;
-            return;
-        }
-        autoScroll.duration = Theme.creditsScroll * (1 - pane.contentY / end) / scrolls;
-        autoScroll.start();
+        autoScroll.duration = Theme.creditsScroll * (end > 0 ? 1 - pane.contentY / end : 1);
+        if (autoScroll.duration > 0)
+            autoScroll.restart();
     }
 
     title: Tr.text("menu.creditsTitle")
     onVisibleChanged: {
-        if (!visible)
-            return;
-        pane.contentY = 0;
-        ++scrolls;
-        scrollOn();
+        autoScroll.stop();
+        if (visible) {
+            pane.contentY = 0;
+            scrollOn();
+        }
     }
 
     Flickable {
@@ -61,6 +53,5 @@ MenuPage {
         target: pane
         property: "contentY"
         to: Math.max(0, pane.contentHeight - pane.height)
-        onFinished: root.scrolls = 0
     }
 }
