@@ -92,6 +92,45 @@ TEST_F(Overlay, TheLoaderOffersAWayOutAndTheTipsCanBeLeafedThrough) {
     EXPECT_FALSE(window.isShown("tip") || window.isShown("scrim"));
 }
 
+QRectF sceneRect(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+// The way a duty hands over to the menu: a loader alone, then the tip under it, then the tip alone with its
+// buttons; and a loader that starts below a tip whose buttons are shown. Nothing may lie on anything else.
+TEST_F(Overlay, TheTipWindowKeepsItsPartsApartWhileTheLoaderComesAndGoes) {
+    TipManager& tips = *TipManager::instance;
+    const auto apart = [this](const QString& upper, const QString& lower) {
+        return sceneRect(window.item(upper)).bottom() <= sceneRect(window.item(lower)).top() + 0.5;
+    };
+    for (const QSize size : {kLandscape, kPortrait, QSize(1920, 1080), QSize(375, 667), QSize(1366, 768)}) {
+        window.resize(size);
+        for (int id = 1; id <= TipManager::numberOfTips; ++id) {
+            SCOPED_TRACE(fmt::format("{}x{}, tip {}", size.width(), size.height(), id));
+            tips.changeTipStateOn(false);
+            tips.displayLoaderWithTip("Please wait…", false, false);
+            window.settle();
+            tips.displayTip(id);
+            window.settle();
+            ASSERT_TRUE(window.isShown("tip") && window.isShown("loader"));
+            EXPECT_TRUE(apart("tip.title", "tip.text"));
+            EXPECT_TRUE(apart("tip", "loader"));
+            tips.loader = false;
+            tips.setButtonsVisible(true);
+            window.settle();
+            EXPECT_TRUE(apart("tip.title", "tip.text"));
+            EXPECT_TRUE(apart("tip.text", "tip.close"));
+            tips.displayLoaderWithTip("Building the city's map…", false, false);
+            tips.abortButton = true;
+            window.settle();
+            ASSERT_TRUE(window.isShown("tip.close") && window.isShown("loader.abort"));
+            EXPECT_TRUE(apart("tip.close", "loader"));
+            EXPECT_TRUE(apart("tip", "loader"));
+            tips.loader = tips.abortButton = false;
+        }
+    }
+}
+
 TEST_F(Overlay, EveryTipHasATitleATextAndAPictureOfItsOwn) {
     for (int id = 1; id <= TipManager::numberOfTips; ++id) {
         TipManager::instance->displayTip(id);

@@ -48,6 +48,7 @@ Panel {
         ScrollPane {
             id: description
 
+            objectName: "tip.text"
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.portrait ? 2 * Theme.illustration : Theme.illustration
             Layout.columnSpan: Theme.portrait ? 2 : 1
