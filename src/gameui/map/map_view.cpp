@@ -32,13 +32,6 @@ qreal wantedMarkerScale(const CameraWork& camera) {
     return camera.unitsScale * sizeOption(PreferencesEdit::instance->scaleMode);
 }
 
-// Buildings keep a scale of 1 in the world, and markers may be smaller than that. At the closest zoom, the
-// markers have the scale of a step to it, or of a step to the other orientation's closest before a turn.
-qreal largestScaleInTheWorld() {
-    return std::max(1., CameraWork::unitsScaleAt(CameraZoomComponent::largerClosestSize()) *
-                            sizeOption(ScaleHelper::SCALE::BIG));
-}
-
 QString pathOf(const std::optional<Texture>& texture) {
     return texture ? toQt(texture->path.string()) : QString();
 }
@@ -56,6 +49,13 @@ KeyedListModel::Rows tileRows() {
 }
 
 }  // namespace
+
+// Buildings keep a scale of 1 in the world, and markers may be smaller than that. At the closest zoom, the
+// markers have the scale of a step to it, or of a step to the other orientation's closest before a turn.
+qreal MapView::largestScale() {
+    return std::max(1., CameraWork::unitsScaleAt(CameraZoomComponent::largerClosestSize()) *
+                            sizeOption(ScaleHelper::SCALE::BIG));
+}
 
 QRectF MapView::pictureBox() {
     return {0, 0, CityMap::kWidth, CityMap::kHeight};
@@ -98,7 +98,6 @@ void MapView::refreshCamera(qreal share) {
     const Camera now{{camera.position().x, camera.position().y},
                      approach(camera_.halfHeight, camera.zoom.orthographicSize(), share),
                      approach(camera_.markerScale, wantedMarkerScale(camera), share),
-                     largestScaleInTheWorld(),
                      camera.zoom.closestSize()};
     if (std::exchange(camera_, now) != now) Q_EMIT cameraChanged();
 }

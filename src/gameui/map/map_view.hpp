@@ -24,7 +24,7 @@ class MapView : public QObject, public Singleton<MapView> {
     Q_PROPERTY(qreal markerScale READ markerScale NOTIFY cameraChanged)
     /// The largest scale, in the world, that anything on the map reaches: at the closest zoom, with the
     /// largest marker size, and the markers' scale that a turn may bring there. Pictograms are drawn for it.
-    Q_PROPERTY(qreal largestScale READ largestScale NOTIFY cameraChanged)
+    Q_PROPERTY(qreal largestScale READ largestScale CONSTANT)
     /// The half height of the closest zoom.
     Q_PROPERTY(qreal closestHalfHeight READ closestHalfHeight NOTIFY cameraChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY picturesChanged)
@@ -45,7 +45,7 @@ public:
     QPointF centre() const { return camera_.centre; }
     qreal halfHeight() const { return camera_.halfHeight; }
     qreal markerScale() const { return camera_.markerScale; }
-    qreal largestScale() const { return camera_.largestScale; }
+    static qreal largestScale();
     qreal closestHalfHeight() const { return camera_.closestHalfHeight; }
     QString picture() const { return picture_; }
     QString bigPicture() const { return bigPicture_; }
@@ -100,7 +100,6 @@ private:
         QPointF centre;
         qreal halfHeight = 0;
         qreal markerScale = 0;
-        qreal largestScale = 1;
         qreal closestHalfHeight = 1;
 
         bool operator==(const Camera&) const = default;
