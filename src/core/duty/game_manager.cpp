@@ -11,6 +11,7 @@
 #include "engine/analytics.hpp"
 #include "engine/clock.hpp"
 #include "engine/input.hpp"
+#include "engine/scene.hpp"
 #include "field/scene/event_scene.hpp"
 #include "field/units/police_base.hpp"
 #include "incidents/calls/conversation.hpp"
@@ -32,6 +33,10 @@ GameManager::~GameManager() = default;
 void GameManager::InitializeSingleton() {
     Log::info("GameManager InitializeSingleton");
     gameEvents.OnPoliceSelect.connect(*this, [this](Ref<PoliceBase> police) { SelectPolice(police); });
+}
+
+void GameManager::StartGameOnMap(const std::string& mapName) {
+    Engine::scene().load(mapName);
 }
 
 void GameManager::start() {

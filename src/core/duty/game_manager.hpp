@@ -81,6 +81,8 @@ public:
     /// x of the result is the longitude, y the latitude.
     Vec2 VectToLatLon(double x, double y) const;
     Vec2 mapPointToVect(const MapPoint& point) const;
+    /// Loads the scene of that name at the end of the frame.
+    static void StartGameOnMap(const std::string& mapName);
 
     // Deployment: game_manager_deployment.cpp
 

@@ -23,6 +23,32 @@ void PrefabsDatabase::AddToDictionary(const PrefabSetItem& item) {
     }
 }
 
+void PrefabsDatabase::AddToDatabase(const PrefabSetItem& item) {
+    PrefabSetItem loose = item;
+    loose.IsPooled = false;
+    AddToDictionary(loose);
+}
+
+void PrefabsDatabase::AddToDatabase(const std::vector<PrefabSetItem>& items) {
+    for (const PrefabSetItem& item : items) AddToDatabase(item);
+}
+
+Engine::SceneObject* PrefabsDatabase::GetPrefabTemplate(const std::string& templateName) {
+    if (const auto known = prototypes_.find(templateName); known != prototypes_.end()) return known->second;
+    const PrefabSetItem* item = GetItem(templateName);
+    if (!item) return nullptr;
+    Engine::SceneObject& prototype = item->instantiate();
+    // Idle as a pooled copy is, so that no search of the scene finds it; but in no pool, so never spawned.
+    prototype.enterPool();
+    prototype.attachTo(this);
+    prototypes_.emplace(templateName, &prototype);
+    return &prototype;
+}
+
+void PrefabsDatabase::lacks(const std::string& templateName, const std::type_info& wanted) const {
+    Log::error("The template {} has no {}", templateName, Engine::typeName(wanted));
+}
+
 const PrefabSetItem* PrefabsDatabase::GetItem(const std::string& templateName) const {
     const auto found = dictionary_.find(templateName);
     if (found != dictionary_.end()) return &found->second;

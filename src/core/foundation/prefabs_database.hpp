@@ -18,10 +18,26 @@ public:
 
     /// Registers a template and fills its pool. The first of a name stays.
     void AddToDictionary(const PrefabSetItem& item);
+    /// Registers loose templates, whose copies are never pooled.
+    void AddToDatabase(const PrefabSetItem& item);
+    void AddToDatabase(const std::vector<PrefabSetItem>& items);
 
     bool Exists(const std::string& templateName) const { return dictionary_.contains(templateName); }
     /// Null, after an error line, for an unknown name.
     const PrefabSetItem* GetItem(const std::string& templateName) const;
+
+    /// The template's own object, inactive, for reading what every copy of it will be. Null, after an error
+    /// line, for an unknown name.
+    Engine::SceneObject* GetPrefabTemplate(const std::string& templateName);
+    /// The template's `T`; null for an unknown name, and after an error line for a template without one.
+    template <class T>
+    T* GetPrefabTemplate(const std::string& templateName) {
+        Engine::SceneObject* prototype = GetPrefabTemplate(templateName);
+        if (!prototype) return nullptr;
+        T* typed = findComponent<T>(*prototype);
+        if (!typed) lacks(templateName, typeid(T));
+        return typed;
+    }
 
     /// An active copy. Empty, after an error line, for an unknown name or a template that is no `T`.
     template <class T = Engine::SceneObject>
@@ -43,9 +59,20 @@ private:
     void InitializeSingleton() override;
     Engine::SceneObject* spawnObject(const std::string& templateName);
     void refuse(Engine::SceneObject& copy, const std::type_info& wanted);
+    void lacks(const std::string& templateName, const std::type_info& wanted) const;
+    template <class T>
+    static T* findComponent(Engine::SceneObject& object) {
+        if (auto* itself = dynamic_cast<T*>(&object)) return itself;
+        for (Engine::Part* part : object.parts()) {
+            if (auto* typed = dynamic_cast<T*>(part)) return typed;
+        }
+        return nullptr;
+    }
 
     std::vector<PrefabsSet> sources_;
     std::map<std::string, PrefabSetItem> dictionary_;
+    /// Made on first request; children of the database, so they go with it.
+    std::map<std::string, Engine::SceneObject*> prototypes_;
 };
 
 }  // namespace Tovrane
