@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/model/team_member.hpp"
 #include "core/model/xml_record.hpp"
 #include "core/services/wendrax_manager.hpp"
 #include "engine/text.hpp"
@@ -29,6 +30,30 @@ TEST_F(GameContentTest, EveryTypeHasItsTextsAndAPictureOfItsOwn) {
     check(content().allTypeEquipent, 26, true);
     // In English a building has only the name that the catalogue gives it.
     check(content().allTypeInfrastructure, 4, false);
+}
+
+TEST_F(GameContentTest, NoBuildingIsDescribedInAnyLanguage) {
+    for (const char* language : {"en-US", "de-DE", "jp-JP"}) {
+        WendraxManager::setCurrentLocSet(language);
+        for (const auto& [id, type] : content().allTypeInfrastructure) {
+            EXPECT_EQ(type->getTooltip(), "") << language << " " << id;
+            EXPECT_NE(type->getName(), "") << language << " " << id;
+        }
+    }
+}
+
+TEST_F(GameContentTest, TypesMadeBareOrWithoutAPictureHaveTheirDefaults) {
+    EXPECT_EQ(EquipmentType().bonus, "none");
+    EXPECT_EQ(EquipmentType("e_new", "", 1, "none", 0, 1).getSprite(), "Icons/Equipment/default");
+    EXPECT_EQ(content().getEquipmentTypeById("e_vest")->getSprite(), "Icons/Equipment/e_vest");
+
+    const auto van = content().getVehicleTypeById("ve_polvan");
+    EXPECT_EQ(van->getColor(), Color{}) << "the table gives no colour";
+    EXPECT_EQ(&van->getBuff(), &van->bonus);
+
+    EXPECT_FALSE(wasLogged("DEFAULT getSprite"));
+    EXPECT_EQ(static_cast<const GameLogicObject&>(Policeman()).getSprite(), "");
+    EXPECT_TRUE(wasLogged("DEFAULT getSprite"));
 }
 
 TEST_F(GameContentTest, EveryVehicleHasAReasonToBeBought) {

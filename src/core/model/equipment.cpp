@@ -4,6 +4,7 @@
 #include "core/model/level_data.hpp"
 #include "core/model/xml_record.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "engine/resources.hpp"
 #include "engine/text.hpp"
 
 #include <fmt/format.h>
@@ -11,6 +12,14 @@
 #include <cmath>
 
 namespace Tovrane {
+namespace {
+
+std::string pictureOf(const std::string& id) {
+    std::string picture = "Icons/Equipment/" + id;
+    return Engine::resources().exists(picture) ? picture : "Icons/Equipment/default";
+}
+
+}  // namespace
 
 EquipmentType::EquipmentType(std::string typeId, std::string service, int cost, std::string taskCode,
                              int hitDamage, float secondsPerShot)
@@ -18,7 +27,7 @@ EquipmentType::EquipmentType(std::string typeId, std::string service, int cost, 
       name(WendraxManager::Get("management.equipment.name." + id)),
       description(WendraxManager::Get("management.equipment.description." + id)),
       type(std::move(service)),
-      icon("Icons/Equipment/" + id),
+      icon(pictureOf(id)),
       damage(hitDamage),
       fireSpeed(secondsPerShot),
       bonus(std::move(taskCode)) {

@@ -6,11 +6,13 @@
 
 namespace Tovrane {
 
+class PoliceSquad;
 class TeamMember;
 class XmlRecord;
 
 class EquipmentType : public GameLogicObject, public std::enable_shared_from_this<EquipmentType> {
 public:
+    EquipmentType() = default;
     EquipmentType(std::string typeId, std::string service, int cost, std::string taskCode, int hitDamage,
                   float secondsPerShot);
 
@@ -26,11 +28,11 @@ public:
     std::string type;
     std::string icon;
     /// Per hit; above 0 makes it a weapon.
-    int damage;
+    int damage = 0;
     /// Seconds per shot.
-    float fireSpeed;
+    float fireSpeed = 0.f;
     /// Helps with every task code that contains this text.
-    std::string bonus;
+    std::string bonus = "none";
 };
 
 class EquipmentInstance : public GameLogicObject {
@@ -57,6 +59,9 @@ public:
     /// Not saved; LevelData::restoreRelations sets it again.
     std::shared_ptr<EquipmentType> ofType;
     TeamMember* assignedToPoliceman = nullptr;
+    /// Not saved.
+    PoliceSquad* assignedTo = nullptr;
+    bool isOnEquipSlot = false;
 };
 
 }  // namespace Tovrane

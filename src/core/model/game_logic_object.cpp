@@ -1,11 +1,18 @@
 #include "core/model/game_logic_object.hpp"
 
+#include "engine/log.hpp"
+
 #include <stdexcept>
 
 namespace Tovrane {
 
 void GameLogicObject::buyThisType() {
     throw std::logic_error("\"" + getName() + "\" is not for sale");
+}
+
+std::string GameLogicObject::getSprite() const {
+    Log::info("DEFAULT getSprite");
+    return {};
 }
 
 }  // namespace Tovrane

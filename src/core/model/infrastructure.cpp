@@ -36,7 +36,7 @@ std::string InfrastructureType::getName() const {
 }
 
 std::string InfrastructureType::getTooltip() const {
-    return translated("management.infrastructure.description." + ofTypeId, description);
+    return description;
 }
 
 std::string InfrastructureType::getSprite() const {

@@ -27,7 +27,8 @@ public:
 
     void describe(XmlRecord& xml);
 
-    /// In English. The player sees getName() and getTooltip(), which other languages translate.
+    /// In English; the player sees getName(), which other languages translate. The catalogue describes no
+    /// building, in any language.
     std::string name;
     std::string description;
     /// The service whose units start from it; empty for none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/color.hpp"
 #include "core/model/game_logic_object.hpp"
 
 #include <memory>
@@ -17,6 +18,8 @@ public:
     std::string getTooltip() const override;
     std::string getSprite() const override { return iconSprite; }
 
+    const std::string& getBuff() const { return bonus; }
+    Color getColor() const { return color; }
     bool flies() const { return terrain == "air"; }
 
     std::string id;
@@ -40,6 +43,8 @@ public:
     bool patrols = false;
     /// The task codes that its crew does faster.
     std::string bonus;
+    /// The table leaves it as it is made.
+    Color color;
     /// The content pack it comes with; empty for the base game.
     std::string dlc;
     /// Speed factor in snow; 0 means it stays at home.

@@ -84,7 +84,7 @@ QVariantMap tagLook(const DragableTag& tag) {
     }
     return {{"tag", QVariant::fromValue(tag)},
             {"name", toQt(thing.getName())},
-            {"icon", toQt(thing.getSprite())},
+            {"icon", member ? QString() : toQt(thing.getSprite())},
             {"portrait", portrait},
             {"service", toQt(tag.service())},
             {"rank", member ? member->appearance->rank : 0},
