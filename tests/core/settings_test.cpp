@@ -1,6 +1,7 @@
 #include "core/services/game_orientation.hpp"
 #include "core/services/preferences_edit.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "engine/preference_store.hpp"
 #include "support/game_test.hpp"
 
 namespace Tovrane {
@@ -67,6 +68,8 @@ TEST_F(SettingsTest, SavedSettingsComeBackInTheNextRun) {
     edit.cityID = "stored";
     edit.savePreferences();
     EXPECT_EQ(Preferences::cityID, "150921582") << "the city in play is never replaced";
+    EXPECT_EQ(Engine::prefs().getInt("prefsReset", 0), 1);
+    Engine::prefs().setSwitch("isConventionMode", true);
 
     relaunch();
     createServices();
@@ -74,6 +77,7 @@ TEST_F(SettingsTest, SavedSettingsComeBackInTheNextRun) {
     EXPECT_TRUE(Preferences::isCareerMode);
     EXPECT_EQ(PreferencesEdit::instance->dutyTimeDef, 240);
     EXPECT_EQ(Preferences::cityID, "stored");
+    EXPECT_TRUE(PreferencesEdit::instance->isConventionMode);
 }
 
 TEST_F(SettingsTest, TheOrientationFollowsTheWindowsShape) {

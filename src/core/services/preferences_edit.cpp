@@ -90,6 +90,8 @@ void PreferencesEdit::loadPreferences() {
     scaleMode = static_cast<ScaleHelper::SCALE>(std::clamp(store.getInt("objectsScale", 1), 0, 2));
     isRateUsEnabled = store.getSwitch("isRateUsEnabled", true);
     modScenario = store.getSwitch("modScenario");
+    // The console stores this switch with the shorter duty it brings; were it not read back, the next
+    // run would report it off while its duties stayed short.
     isConventionMode = store.getSwitch("isConventionMode");
     timeToSearch = store.getInt("timeToSearch", 6);
     getNonResetable();
@@ -109,6 +111,8 @@ void PreferencesEdit::savePreferences() {
     store.setString("language", language);
     store.setInt("objectsScale", static_cast<int>(scaleMode));
     store.setSwitch("isRateUsEnabled", isRateUsEnabled);
+    // Marks that the whole set has been written at least once.
+    store.setInt("prefsReset", 1);
     setNonResetable();
     loadPreferences();
 }
