@@ -56,11 +56,11 @@ void reportEfficiency(const LevelData& game) {
 
 /// Between `least` and `least` + 1 recruits for every `rate`, rounded up.
 template <class Profession>
-void recruit(LevelData& game, float least, int rate, std::string_view name) {
+void recruit(LevelData& game, float least, int rate, std::string_view line) {
     const auto due =
         static_cast<int>(std::ceil((Engine::random().value() + least) * static_cast<float>(rate)));
     for (int i = 0; i < due; ++i) {
-        Log::warning("adding {} to recruitable", name);
+        Log::warning(line);
         game.recruitablePoliceman.push_back(std::make_shared<Profession>());
     }
 }
@@ -133,9 +133,9 @@ void trimRecruits(LevelData& game, int cityLevel) {
 void addRecruits(LevelData& game, int cityLevel) {
     constexpr int kLevelsPerRecruit = 5;
     const int rate = cityLevel / kLevelsPerRecruit + 1;
-    recruit<Policeman>(game, 0.5f, rate, "policeman");
-    recruit<Medic>(game, 0.25f, rate, "medic");
-    recruit<Fireman>(game, 0.5f, rate, "fireman");
+    recruit<Policeman>(game, 0.5f, rate, "adding policeman to recruitable");
+    recruit<Medic>(game, 0.25f, rate, "adding medic to recruitable");
+    recruit<Fireman>(game, 0.5f, rate, "adding fireman to recruitable");
 }
 
 void examineSquads(LevelData& game) {
