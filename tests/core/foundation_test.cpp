@@ -129,6 +129,12 @@ TEST_F(FoundationTest, ActionsReachChildrenAndPartsAsAsked) {
     EXPECT_THAT(namesOf([&](auto act) { Extensions::PerformActionOnComponents<Mark>(near, act); }),
                 testing::ElementsAre("near"));
 
+    Mark* cache = nullptr;
+    EXPECT_EQ(Extensions::GetReference(near, cache), &near.mark);
+    EXPECT_EQ(Extensions::GetReference(root, cache), &near.mark) << "a part once found is kept";
+    Line* none = nullptr;
+    EXPECT_EQ(Extensions::GetReference(root, none), nullptr);
+
     int visits = 0;
     const std::function<void(Marked&)> failing = [&](Marked&) {
         ++visits;

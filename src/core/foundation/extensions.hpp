@@ -44,6 +44,16 @@ void collectBelow(Engine::SceneObject& object, bool includeDisabled, std::vector
 
 }  // namespace Detail
 
+/// The object's `T`, looked up once and then kept in `cache`, whatever becomes of it.
+template <class T>
+T* GetReference(Engine::SceneObject& object, T*& cache) {
+    if (cache == nullptr) {
+        const std::vector<T*> found = Detail::componentsOf<T>(object);
+        cache = found.empty() ? nullptr : found.front();
+    }
+    return cache;
+}
+
 /// Runs `action` on each direct child of the part's object, in their order. `includeDisabled` is there
 /// for the callers' sake: children are visited whether active or not.
 inline void PerformActionOnChildren(const Engine::Part& component,

@@ -23,6 +23,7 @@ public:
 
     /// Empty for a missing key; "UNSET KEY: " and the key while no language is loaded or the key is empty.
     static std::string Get(std::string_view key);
+    static std::string GetLocString(std::string_view key) { return Get(key); }
     /// The text with `value` in place of "{1}".
     static std::string Get(std::string_view key, std::string_view value);
     static std::string Get(std::string_view key, int value) { return Get(key, std::to_string(value)); }
