@@ -252,7 +252,7 @@ TEST_F(Management, ABuildingOfferShowsTheCatalogueInEnglishAndTranslationsElsewh
 
     WendraxManager::setCurrentLocSet("de-DE");
     EXPECT_EQ(rowTitle(station), "Polizeiwache");
-    EXPECT_THAT(rowDetail(station).toStdString(), HasSubstr("Polizeiteams"));
+    EXPECT_EQ(rowDetail(station), "") << "no language describes a building";
     WendraxManager::setCurrentLocSet("en-US");
 }
 
