@@ -64,6 +64,8 @@ public:
 
     /// This frame's game seconds.
     float getGameTimeDelta() const;
+    float getTimeMultiplexer() const { return timeSpeed; }
+    bool IsGamePaused() const { return gamePaused; }
     bool IsExpertDifficulty() const;
     /// Where overtime costs money, nothing new comes in during the last moments of a duty.
     bool isWindingDown() const;

@@ -186,10 +186,12 @@ TEST_F(GameManagerTest, EscapeClosesTheWindowThenDeselectsThenPausesToAsk) {
     tap(Key::Escape);
     tap(Key::Escape);
     ASSERT_TRUE(asks("popup.message.quitDuty"));
+    EXPECT_TRUE(duty().IsGamePaused());
     duty().SetTimeSpeedMx(1, false);
-    EXPECT_EQ(duty().timeSpeed, 0);
+    EXPECT_EQ(duty().getTimeMultiplexer(), 0);
     box().press(Button::Cancel);
-    EXPECT_EQ(duty().timeSpeed, 2);
+    EXPECT_FALSE(duty().IsGamePaused());
+    EXPECT_EQ(duty().getTimeMultiplexer(), 2);
 }
 
 TEST_F(GameManagerTest, EscapeBetweenDutiesSavesAndLeavesButNotOverABoxOrTheOverlay) {
