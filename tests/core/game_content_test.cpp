@@ -131,6 +131,10 @@ TEST_F(GameContentTest, CityIsNamedInTheBestLanguageThatItsMapHas) {
         EXPECT_EQ(GameContent::getLocalizedName("1"), name) << map;
     }
 
+    Files::write(mapFilePath("1"), maps[1].first);
+    EXPECT_EQ(GameContent::getValueFromXML(mapFilePath("1"), "name:en"), "Prague");
+    EXPECT_EQ(GameContent::getValueFromXML(mapFilePath("1"), "name:de"), std::nullopt) << "outside the city";
+
     EXPECT_EQ(GameContent::getLocalizedName("missing"), std::nullopt);
     EXPECT_TRUE(wasLogged("\"missing\" has no name"));
     Files::write(mapFilePath("1"), maps[0].first);

@@ -169,6 +169,11 @@ void GameManager::UnPauseGame(float gameSpeed) {
     SetTimeSpeedMx(gameSpeed, isRollingConversation());
 }
 
+void GameManager::TurnOffTutorial(float gameSpeed) {
+    UnPauseGame(gameSpeed);
+    tutorial().turnOffTutorial();
+}
+
 Vec2 GameManager::latLonToVect(double lat, double lon) const {
     return CityData::instance->toWorld(lat, lon);
 }

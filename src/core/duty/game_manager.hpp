@@ -78,6 +78,8 @@ public:
     /// One step up (`dir` > 0) or down the ladder of speeds.
     void changeTimeReqestDelta(int dir);
     void UnPauseGame(float gameSpeed);
+    /// As `UnPauseGame`, and the rest of the game goes on without the tutorial.
+    void TurnOffTutorial(float gameSpeed);
 
     Vec2 latLonToVect(double lat, double lon) const;
     /// x of the result is the longitude, y the latitude.

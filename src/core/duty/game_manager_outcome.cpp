@@ -57,11 +57,8 @@ void GameManager::QuitDuty() {
     }
     std::string question = WendraxManager::Get("tutorial.SURESKIP");
     if (tutorial().searchTutorialEnabled) question = question.substr(0, question.find('?')) + '?';
-    const auto skipTutorial = [resume] {
-        resume();
-        tutorial().turnOffTutorial();
-    };
-    ask(question, skipTutorial, resume);
+    ask(
+        question, [this, speed] { TurnOffTutorial(speed); }, resume);
 }
 
 void GameManager::QuitManagement() {

@@ -109,6 +109,10 @@ std::shared_ptr<PoliceVehicleType> readVehicle(XmlRecord& row) {
 }  // namespace
 
 void GameContent::InitializeSingleton() {
+    loadAllTypes();
+}
+
+void GameContent::loadAllTypes() {
     loadInfrastructure();
     loadEquipment();
     loadVehicles(Engine::resources().text("vehicleTypes2"));

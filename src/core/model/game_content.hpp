@@ -7,6 +7,7 @@
 #include "core/model/police_vehicle.hpp"
 #include "engine/launch_reset.hpp"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -42,6 +43,13 @@ public:
     /// A stored city's name in the current language, else in English, else as the locals write it.
     /// Logs and gives none when the map is missing or damaged.
     static std::optional<std::string> getLocalizedName(const std::string& cityID);
+    /// The value of the first tag of a map file's city that has the key `attribute`; none without one.
+    /// Throws when the file cannot be read up to the end of its city.
+    static std::optional<std::string> getValueFromXML(const std::filesystem::path& xmlPath,
+                                                      const std::string& attribute);
+
+    /// The three catalogues: buildings, equipment, then the vehicle table.
+    void loadAllTypes();
 
     /// Adds the rows of a vehicle table. Throws XmlError at the first bad row; those before it stay.
     void loadVehicles(std::string_view table);

@@ -63,6 +63,14 @@ private:
 
 }  // namespace
 
+std::optional<std::string> GameContent::getValueFromXML(const std::filesystem::path& xmlPath,
+                                                        const std::string& attribute) {
+    Tags tags = CityTagReader().read(xmlPath);
+    const auto found = tags.find(attribute);
+    if (found == tags.end()) return std::nullopt;
+    return std::move(found->second);
+}
+
 std::optional<std::string> GameContent::getLocalizedName(const std::string& cityID) {
     Tags tags;
     try {

@@ -194,6 +194,19 @@ TEST_F(GameManagerTest, EscapeClosesTheWindowThenDeselectsThenPausesToAsk) {
     EXPECT_EQ(duty().getTimeMultiplexer(), 2);
 }
 
+TEST_F(GameManagerTest, QuittingDuringTheTutorialOffersToSkipItAndPlayOn) {
+    startEmptyDuty();
+    duty().chooseTimeSpeed(2);
+    lesson.state = TUTORIAL_PHASE::REPORT;
+    tap(Key::Escape);
+    ASSERT_TRUE(asks("tutorial.SURESKIP"));
+    EXPECT_EQ(duty().timeSpeed, 0);
+    box().press(Button::Confirm);
+    EXPECT_FALSE(lesson.isRolling() || duty().IsGamePaused());
+    EXPECT_EQ(duty().timeSpeed, 2);
+    EXPECT_TRUE(duty().dutyMode);
+}
+
 TEST_F(GameManagerTest, EscapeBetweenDutiesSavesAndLeavesButNotOverABoxOrTheOverlay) {
     Engine::scene().define("Menu", [] {});
     box().displayPopUp("Another question");
