@@ -108,6 +108,9 @@ TEST_F(Management, ARecruitIsHiredOnceOntoASeatOrIntoTheReserve) {
     EXPECT_THAT(game().recruitablePoliceman, IsEmpty());
     EXPECT_THAT(game().unassignedPoliceman, ElementsAre(second));
     EXPECT_EQ(game().cash, kCash - first->price - second->price);
+    EXPECT_EQ(tagLook(DragableTag{second})["icon"].toString(), "");
+    EXPECT_FALSE(wasLogged("DEFAULT getSprite"))
+        << "a member's tag draws a portrait, and asks for no picture";
 }
 
 TEST_F(Management, RowsFollowTheSeatsAndNobodyLosesTheirRow) {
