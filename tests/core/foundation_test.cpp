@@ -163,6 +163,12 @@ TEST_F(FoundationTest, ATemplateCanBeReadWithoutSpawningIt) {
     EXPECT_EQ(database.GetPrefabTemplate<Line>("Ghost"), nullptr);
 }
 
+TEST_F(FoundationTest, ATemplateIsLabelledWithItsPoolsAmounts) {
+    EXPECT_EQ(PrefabSetItem{}.Name(), "EMPTY");
+    EXPECT_EQ(PrefabSetItem::of<Line>("Line").Name(), "Line");
+    EXPECT_EQ(PrefabSetItem::pooled<Line>("Line", 3, 8).Name(), "Line (Pooled : initial 3, max 8)");
+}
+
 TEST_F(FoundationTest, LooseTemplatesAreNeverPooled) {
     database.AddToDatabase({PrefabSetItem::pooled<Line>("Loose", 2, 2), PrefabSetItem::of<Line>("Other")});
     EXPECT_EQ(database.Pool->GetObjectCount("Loose"), 0);

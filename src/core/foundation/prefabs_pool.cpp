@@ -1,11 +1,18 @@
 #include "core/foundation/prefabs_pool.hpp"
 
+#include <fmt/format.h>
+
 namespace Tovrane {
 
 Engine::SceneObject& PrefabSetItem::instantiate() const {
     Engine::SceneObject& copy = Prefab();
     copy.name = name;
     return copy;
+}
+
+std::string PrefabSetItem::Name() const {
+    if (!Prefab) return "EMPTY";
+    return IsPooled ? fmt::format("{} (Pooled : initial {}, max {})", name, InitialPool, MaxPool) : name;
 }
 
 void PrefabsPool::SetAmount(const PrefabSetItem& item, int amount) {

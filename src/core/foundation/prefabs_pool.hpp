@@ -31,6 +31,8 @@ struct PrefabSetItem {
 
     /// A new copy, named like the template.
     Engine::SceneObject& instantiate() const;
+    /// How the item reads in a list of templates.
+    std::string Name() const;
 };
 
 using PrefabsSet = std::vector<PrefabSetItem>;
