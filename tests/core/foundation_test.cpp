@@ -74,8 +74,11 @@ TEST_F(FoundationTest, APooledObjectServesOneUserAtATime) {
     const Ref<BaseComponent<Line>> firstPart = &first->part;
     Line* const object = first;
     object->points = 5;
+    EXPECT_FALSE(Extensions::IsNull(first));
     database.Despawn(object);
     database.Despawn(object);
+    EXPECT_TRUE(Extensions::IsNull(first)) << "a pooled copy is no one's any more";
+    EXPECT_TRUE(Extensions::IsNull(Ref<Line>()));
 
     const Ref<Line> second = database.Spawn<Line>("Line");
     EXPECT_EQ(second, object);
@@ -95,6 +98,12 @@ TEST_F(FoundationTest, WhatThePoolHasNoRoomForIsDestroyed) {
     step();
     EXPECT_EQ(database.Pool->GetObjectCount("Line"), 1);
     EXPECT_EQ(Engine::scene().objectCount(), before);
+}
+
+TEST_F(FoundationTest, TheSetsAreRegisteredOnlyOnce) {
+    EXPECT_TRUE(database.isInitalized);
+    database.Initialize();
+    EXPECT_EQ(database.Pool->GetObjectCount("Line"), 1);
 }
 
 TEST_F(FoundationTest, BadTemplateRequestsAreLoggedAndSkipped) {

@@ -24,6 +24,7 @@ TEST_F(SettingsTest, TextsAreLookedUpMergedAndReplaced) {
 
     Texts::LoadLocSet("en-US");
     EXPECT_EQ(Texts::Get("lang.en-US") + Texts::Get("extra"), "English");
+    EXPECT_EQ(Texts::GetLocString("lang.en-US"), "English");
 }
 
 TEST_F(SettingsTest, ALanguageThatCannotBeReadKeepsTheOldTexts) {

@@ -20,6 +20,12 @@ constexpr float SafeDiv(float a, float b) {
     return b > 0 ? a / b : 0;
 }
 
+/// True for no object, and for one that is destroyed or back in a pool.
+template <class T>
+bool IsNull(const Ref<T>& object) {
+    return object.get() == nullptr;
+}
+
 namespace Detail {
 
 /// The object itself when it is a `T`, then its parts that are, in their order.

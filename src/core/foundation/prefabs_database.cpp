@@ -8,9 +8,15 @@ void PrefabsDatabase::InitializeSingleton() {
     Log::info("PrefabsDatabase InitializeSingleton");
     Pool = &Engine::scene().create<PrefabsPool>();
     Pool->attachTo(this);
-    for (const PrefabsSet& set : std::exchange(sources_, {})) {
+    Initialize();
+}
+
+void PrefabsDatabase::Initialize() {
+    if (isInitalized) return;
+    for (const PrefabsSet& set : sources_) {
         for (const PrefabSetItem& item : set) AddToDictionary(item);
     }
+    isInitalized = true;
 }
 
 void PrefabsDatabase::AddToDictionary(const PrefabSetItem& item) {

@@ -15,7 +15,10 @@ public:
     explicit PrefabsDatabase(std::vector<PrefabsSet> sources = {}) : sources_(std::move(sources)) {}
 
     Ref<PrefabsPool> Pool;
+    bool isInitalized = false;
 
+    /// Registers the templates of the sets it was made with. Only the first call does anything.
+    void Initialize();
     /// Registers a template and fills its pool. The first of a name stays.
     void AddToDictionary(const PrefabSetItem& item);
     /// Registers loose templates, whose copies are never pooled.
