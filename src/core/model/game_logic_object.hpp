@@ -15,7 +15,7 @@ public:
     virtual std::string getName() const { return {}; }
     virtual std::string getTooltip() const { return {}; }
     /// The picture's resource path; empty for a team member, whose portrait is drawn in layers.
-    virtual std::string getSprite() const { return {}; }
+    virtual std::string getSprite() const;
     virtual bool canSell() const { return false; }
 
     /// The type of an owned item, or a building type's own id.
