@@ -31,5 +31,26 @@ TEST_F(MemberDownTest, OfficerWhoGoesDownBecomesACasualtyOnce) {
     EXPECT_EQ(casualty->whatWasIt, officer);
 }
 
+TEST_F(MemberDownTest, NamesakesWhoGoDownAtOneIncidentAreBothCasualties) {
+    startEmptyDuty();
+    const auto car = addUnit("ve_polcar", Testing::GridTown::crossing(4, 4));
+    const auto party = addIncident("rep_loud_party", Testing::GridTown::crossing(5, 4));
+    car->GoToReport(*party->marker());
+    ASSERT_TRUE(runUntil([&] { return !party->eventScene->squadsOnSite.empty(); }));
+    const auto officers = car->squad->members;
+    ASSERT_EQ(officers.size(), 2);
+    officers[1]->appearance->name = officers[0]->getName();
+
+    for (const auto& officer : officers) officer->fighter->changeHPBy(-60);
+
+    std::vector<std::shared_ptr<Fightable>> casualties;
+    for (const auto& element : party->eventScene->getElements()) {
+        if (const auto casualty = std::dynamic_pointer_cast<Injuried>(element)) {
+            casualties.push_back(casualty->whatWasIt);
+        }
+    }
+    EXPECT_THAT(casualties, testing::UnorderedElementsAre(officers[0], officers[1]));
+}
+
 }  // namespace
 }  // namespace Tovrane

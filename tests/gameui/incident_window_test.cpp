@@ -163,6 +163,19 @@ TEST_F(IncidentWindowTest, ACallCanBeClosedOnlyOnceItIsOverAndLocated) {
     EXPECT_TRUE(window.isShown("callPanel"));
 }
 
+TEST_F(IncidentWindowTest, ACallThatTakesOverTheWindowCannotBePutAwayAndEndsByItsReminders) {
+    open(incident);
+    const auto call = answerCall();
+    // Taps meant for the incident's buttons, which the call has taken away.
+    controller.wait();
+    controller.close();
+    EXPECT_TRUE(window.isShown("incident.window"));
+    EXPECT_EQ(duty().DisplayedReport, call);
+
+    ASSERT_TRUE(window.runUntil([&] { return !call->conversation->rolling; }));
+    EXPECT_EQ(call->wayResolved, ResolveType::TIMEOUT);
+}
+
 TEST_F(IncidentWindowTest, IgnoringACallHangsUp) {
     const auto call = answerCall();
     window.click("incident.ignore");

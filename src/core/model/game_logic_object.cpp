@@ -1,8 +1,8 @@
 #include "core/model/game_logic_object.hpp"
 
-#include "engine/log.hpp"
-
 #include <stdexcept>
+
+#include "engine/log.hpp"
 
 namespace Tovrane {
 

@@ -54,7 +54,11 @@ void TeamMember::makeInjuried() {
     casualty->fighter = fighter;
     casualty->hpChange = Engine::random().range(kFastestBleeding, kSlowestBleeding);
     casualty->whatWasIt = self;
-    scene.addElement(getName(), casualty);
+    // Names repeat among the personnel, and a second namesake who goes down at the same incident must not be
+    // lost from it.
+    std::string id = getName();
+    for (int namesake = 2; scene.getElement(id); ++namesake) id = fmt::format("{} {}", getName(), namesake);
+    scene.addElement(id, casualty);
 }
 
 OnSiteElementUI* TeamMember::getRelatedElem() const {

@@ -85,20 +85,30 @@ void IncidentWindowController::chooseTab(int tab) {
     onOpenWindow([tab](ReportWindow& window) { window.showTab(static_cast<ReportWindow::Tab>(tab)); });
 }
 
+// A call that comes in takes over the window between two refreshes, so a tap may land on a button that the
+// window no longer offers. Put away while it rolls, the call could never be reopened nor end.
 void IncidentWindowController::ignore() {
-    onOpenWindow(&ReportWindow::ignore);
+    onOpenWindow([](ReportWindow& window) {
+        if (window.buttons().ignore) window.ignore();
+    });
 }
 
 void IncidentWindowController::wait() {
-    onOpenWindow(&ReportWindow::wait);
+    onOpenWindow([](ReportWindow& window) {
+        if (window.buttons().wait) window.wait();
+    });
 }
 
 void IncidentWindowController::callAll() {
-    onOpenWindow(&ReportWindow::callAll);
+    onOpenWindow([](ReportWindow& window) {
+        if (window.buttons().callAll) window.callAll();
+    });
 }
 
 void IncidentWindowController::close() {
-    onOpenWindow(&ReportWindow::hidePanel);
+    onOpenWindow([](ReportWindow& window) {
+        if (window.buttons().close) window.hidePanel();
+    });
 }
 
 void IncidentWindowController::toggleMinimized() {

@@ -136,7 +136,7 @@ std::optional<std::string> ScenarioConversations::getUngeneratedID() {
         if (!id) break;
         const auto isIt = [&](const auto& call) { return call && call->id == *id; };
         if (std::ranges::none_of(conversations, isIt) && !contains(generatedOnceCalls, *id)) return id;
-        Log::debug("call {} already generated!!! Randomizing again!", *id);
+        Log::warning("call {} already generated!!! Randomizing again!", *id);
     }
     return std::nullopt;
 }
