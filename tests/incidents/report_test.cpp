@@ -53,13 +53,19 @@ TEST_F(ReportTest, EveryShippedTypeHasTextsAPictureAPlaceAndWorkToDo) {
     }
 }
 
-TEST_F(ReportTest, ARowReadsMissingValuesAsZeroAndRefusesWhatIsNoNumber) {
-    useTable(R"(<r id="a" criminalsNumber="2.9" firework="50" bill=""/>)");
+TEST_F(ReportTest, ARowReadsMissingValuesAsZeroAndWhatIsNoNumberEndsTheTableThere) {
+    useTable(R"(<r id="a" criminalsNumber="2.9" firework="50" bill="" popularity="1"/>)");
     const ReportType& type = *generator().reportTypes["a"];
     EXPECT_EQ(type.criminalsNumber, 2);
     EXPECT_EQ(type.opinionEffect, 0);
     EXPECT_EQ(type.iconSprite, "Icons/Reports/polfire");
-    EXPECT_THROW(useTable(R"(<r id="b" bill="many"/>)"), std::runtime_error);
+
+    expectError("not a number");
+    useTable(R"(<r id="a" popularity="2"/><r id="b" bill="many"/><r id="c" popularity="5"/>)");
+    EXPECT_TRUE(generator().reportTypes.contains("a"));
+    EXPECT_FALSE(generator().reportTypes.contains("b") || generator().reportTypes.contains("c"));
+    EXPECT_EQ(generator().popularitySum, 2);
+    EXPECT_EQ(generator().getNewRandomReport()->ofType->id, "a");
 }
 
 TEST_F(ReportTest, TypesAreDrawnByPopularityAmongThoseTheCityHasAPlaceFor) {
