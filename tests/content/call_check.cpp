@@ -169,6 +169,7 @@ private:
         case Kind::SetLocation:
         case Kind::BombEffect: return;
         case Kind::Unknown:
+        case Kind::TypeIgnored:
         case Kind::Ignored: return fault(fmt::format("'{}' does nothing", action));
         case Kind::GuardFailed:
         case Kind::FireSupport:

@@ -66,6 +66,10 @@ Conversation::Conversation(std::string callId)
     id = std::move(callId);
 }
 
+Conversation::Conversation(std::string callId, int quotesNo) : Conversation(std::move(callId)) {
+    Log::info("new conversation: {} nodes: {}", id, quotesNo);
+}
+
 std::shared_ptr<ReportInstance> Conversation::incident() const {
     return reportInstance ? reportInstance->shared_from_this() : nullptr;
 }
@@ -93,7 +97,6 @@ void Conversation::loadFrom(const pugi::xml_node& conversationXML) {
     }
     start = lce.find(LineId::kFirst);
     if (!start || !start->wasRead) throw NiceKeyNotFoundException(LineId::kFirst);
-    Log::info("new conversation: {} nodes: {}", id, lce.size());
 }
 
 void Conversation::setElementFrom(const pugi::xml_node& dialogOptXML) {
