@@ -297,6 +297,27 @@ TEST_F(SearchTest, InTheLessonOnlyThePupilSearchesAndFindsInTheSecondSector) {
     EXPECT_LT(distance(search.hidden->marker()->position(), second.position()), SearchArea::kSide / 2);
 }
 
+TEST_F(SearchTest, ASectorNotesAClickOnlyWhileTheLessonWaitsForTheSelectedPupil) {
+    const Pair search = addSearch(crossing(16, 16));
+    SearchArea& cell = sector(search, false);
+    const auto unit = addUnit("ve_polcar", crossing(2, 2));
+    struct Case {
+        TUTORIAL_PHASE phase;
+        bool selected, noted;
+    };
+    for (const auto& [phase, selected, noted] :
+         {Case{TUTORIAL_PHASE::OFF, true, false}, Case{TUTORIAL_PHASE::SEND_UNIT_TO_SEARCH, false, false},
+          Case{TUTORIAL_PHASE::SEND_UNIT_TO_SEARCH, true, true},
+          Case{TUTORIAL_PHASE::NOTFOUND, true, true}}) {
+        cell.clickedInTutorial = false;
+        lesson.state = phase;
+        duty().SelectedPoliceTeam = selected ? unit : Ref<PoliceBase>();
+        duty().mapPointSelected(cell.position());
+        EXPECT_EQ(cell.clickedInTutorial, noted) << static_cast<int>(phase) << selected;
+    }
+    EXPECT_FALSE(sector(search, true).clickedInTutorial);
+}
+
 TEST_F(SearchTest, AskingAroundOnSiteLeadsTheSquadToTheChild) {
     const Pair search = addSearch(crossing(16, 16));
     addUnit("ve_firetruck", crossing(16, 13), 4)->GoToReport(*search.visible->marker());

@@ -48,7 +48,7 @@ void collectOptions(const ConversationElement& line, Lines& options,
     for (ConversationElement* answer : line.answers) {
         if (answer->wasClicked) continue;
         if (answer->id == LineId::kBack) {
-            Log::debug("conversation BACK element!");
+            Log::info("conversation BACK element!");
             const ConversationElement* earlier =
                 line.cameHereFrom ? line.cameHereFrom->cameHereFrom : nullptr;
             if (earlier) collectOptions(*earlier, options, expanded);

@@ -302,7 +302,7 @@ void TalkDetailsPanel::actionSetLocation() {
 }
 
 void TalkDetailsPanel::actionHangup() {
-    Log::info("actionHangup!");
+    Log::warning("actionHangup!");
     options_.clear();
     tutorial().notifyAction(TUTORIALACTION::CONVERSATIONEND);
     typing_.reset();
@@ -316,7 +316,7 @@ void TalkDetailsPanel::actionHangup() {
 }
 
 void TalkDetailsPanel::ignoreConversation() {
-    Log::info("ignoreConversation");
+    Log::warning("ignoreConversation");
     tutorial().notifyAction(TUTORIALACTION::IGNORE);
     Engine::analytics().logEvent("DIALOG_" + conversation_->id, "IGNORED", currentElement_->id,
                                  static_cast<long>(noAnswerFor_ * 1000));
