@@ -52,10 +52,18 @@ TEST_F(ProfileTest, ACityLockedAgainIsStoredLocked) {
     const auto& cities = PlayerProfileManager::profile().campaign.levelList;
     cities.at(0)->Lock();
     cities.at(9)->unlock();
+    // What a run notes beside a city stays out of the profile.
+    cities.at(9)->quest = "chase";
+    cities.at(9)->conversationsIDs = {"gen12"};
+    cities.at(9)->endConditions.reputationBorder = 330;
     PlayerProfileManager::profile().Save();
     relaunch();
 
     EXPECT_THAT(unlockedCities(), ElementsAre("Washington"));
+    const Scenario& stored = *PlayerProfileManager::profile().campaign.levelList.at(9);
+    EXPECT_TRUE(stored.quest.empty() && stored.conversationsIDs.empty());
+    EXPECT_EQ(stored.endConditions.reputationBorder, 0);
+    EXPECT_THAT(Files::read(PlayerProfile::file()), testing::Not(HasSubstr("chase")));
 }
 
 TEST_F(ProfileTest, OldProfileGetsThePackCitiesUnlockedBehindCompletedOnes) {

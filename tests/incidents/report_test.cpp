@@ -276,6 +276,7 @@ TEST_F(SearchTest, SectorsAreClearedOneByOneUntilTheFind) {
     EXPECT_EQ(duty().findIncidentRow(*search.hidden), &duty().incidentRows.at(0));
     EXPECT_TRUE(duty().queuedReportsList.empty() && game().statistics.removedReports.empty());
     EXPECT_EQ(screen.news.size(), 1);
+    EXPECT_TRUE(wasLogged("exec action: reveal"));
 }
 
 TEST_F(SearchTest, InTheLessonOnlyThePupilSearchesAndFindsInTheSecondSector) {
