@@ -113,6 +113,11 @@ void DutySummary::showSummary() {
     }
 }
 
+void DutySummary::updateFinances() {
+    sheet_.lastEconomySummary = SummarySheet::updateFinances(LevelData::require());
+    if (shown_) changed.raise();
+}
+
 void DutySummary::hideSummary() {
     if (!shown_) return;
     shown_ = false;
