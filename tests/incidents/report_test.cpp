@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include "citymap/city_data.hpp"
 #include "citymap/view/city_imput.hpp"
+#include "engine/files.hpp"
 #include "engine/resources.hpp"
 #include "field/scene/event_criminal.hpp"
 #include "field/scene/fire_job.hpp"
@@ -66,6 +68,46 @@ TEST_F(ReportTest, ARowReadsMissingValuesAsZeroAndWhatIsNoNumberEndsTheTableTher
     EXPECT_FALSE(generator().reportTypes.contains("b") || generator().reportTypes.contains("c"));
     EXPECT_EQ(generator().popularitySum, 2);
     EXPECT_EQ(generator().getNewRandomReport()->ofType->id, "a");
+}
+
+TEST_F(ReportTest, AShippedTableDamagedInARowStillGivesADutyOfIncidents) {
+    // The shipped folder again, but with the third row's reaction time spoilt.
+    namespace fs = std::filesystem;
+    const fs::path shipped = options.paths.assets;
+    const fs::path own = home.path() / "assets";
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+        const fs::path mirrored = own / entry.path().lexically_relative(shipped);
+        if (entry.is_directory()) {
+            fs::create_directories(mirrored);
+        } else {
+            fs::create_symlink(entry.path(), mirrored);
+        }
+    }
+    const fs::path table = own / "Resources" / "reportTypes7.xml";
+    std::string text = Files::read(table);
+    const std::string spoilt = R"(id="rep_carblock" popularity="8" opinionEffect="1" timeToReact=")";
+    const std::size_t at = text.find(spoilt);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + spoilt.size(), "soon");
+    fs::remove(table);
+    Files::write(table, text);
+
+    options.paths.assets = own;
+    expectError("is not a number");
+    relaunch();
+    openGameScene();
+    ASSERT_TRUE(duty().reportGenerator);
+    std::vector<std::string> kept;
+    for (const auto& [id, type] : generator().reportTypes) kept.push_back(id);
+    EXPECT_THAT(kept, testing::ElementsAre("rep_speeding", "rep_red_light"));
+
+    game().reportsNullPopulatities = false;
+    startDuty();
+    runGame(40);
+    EXPECT_FALSE(duty().reportList.empty());
+    for (const Ref<ReportBase>& marker : duty().reportList) {
+        EXPECT_THAT(marker->reportInstance->ofType->id, testing::AnyOf("rep_speeding", "rep_red_light"));
+    }
 }
 
 TEST_F(ReportTest, TypesAreDrawnByPopularityAmongThoseTheCityHasAPlaceFor) {
