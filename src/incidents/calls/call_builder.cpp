@@ -97,7 +97,7 @@ void fillScene(const pugi::xml_node& sceneXML, EventScene& scene, const std::str
             }
             scene.addElement(id, element);
         } catch (const std::exception& failure) {
-            Log::error("error adding element {}\n{}", id, failure.what());
+            Log::info("error adding element {}\n{}", id, failure.what());
         }
     }
 }

@@ -74,9 +74,9 @@ TEST_F(CallLoading, AnElementThatCannotBeMadeIsLeftOutAndTheCallIsStillBuilt) {
                          <scene><suspect id="thief"/><injured id="victim"/></scene>)");
     ScenarioConversations& calls = schedule();
     const auto held = std::move(duty().levelData);
-    expectError("error adding element thief");
     const auto call = calls.loadConversationByID("test");
     duty().levelData = held;
+    EXPECT_TRUE(wasLogged("error adding element thief"));
 
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->incident()->eventScene->getElement("thief"), nullptr);
