@@ -104,9 +104,12 @@ TEST_F(ReportTest, AShippedTableDamagedInARowStillGivesADutyOfIncidents) {
     game().reportsNullPopulatities = false;
     startDuty();
     runGame(40);
-    EXPECT_FALSE(duty().reportList.empty());
-    for (const Ref<ReportBase>& marker : duty().reportList) {
-        EXPECT_THAT(marker->reportInstance->ofType->id, testing::AnyOf("rep_speeding", "rep_red_light"));
+    // Whether still on the map or already dealt with, every incident is of a row that was kept.
+    std::vector<std::shared_ptr<ReportInstance>> made = game().statistics.removedReports;
+    for (const Ref<ReportBase>& marker : duty().reportList) made.push_back(marker->reportInstance);
+    EXPECT_FALSE(made.empty());
+    for (const auto& report : made) {
+        EXPECT_THAT(report->ofType->id, testing::AnyOf("rep_speeding", "rep_red_light"));
     }
 }
 
