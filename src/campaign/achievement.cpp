@@ -11,4 +11,9 @@ void Achievement::describe(XmlRecord& xml) {
     xml.field("percentCompleted", percentCompleted);
 }
 
+bool Achievement::getState() {
+    unlocked = false;
+    return false;
+}
+
 }  // namespace Tovrane

@@ -8,6 +8,8 @@ class XmlRecord;
 
 struct Achievement {
     void describe(XmlRecord& xml);
+    /// Starts the profile's count of this achievement afresh as not unlocked; always false.
+    bool getState();
 
     std::string id;
     /// The steps that complete it; 0 for a one-time achievement. Not saved.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "campaign/player_profile_manager.hpp"
 #include "core/services/mobile_store.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
@@ -62,6 +63,25 @@ void AchievementManager::setAchievementStat(const std::string& stat_ID, int chan
                                             const std::string& achivID) {
     Log::debug("{} grows by {}", stat_ID, changeValue);
     Engine::gameService().increment(achivID, changeValue, table()[achivID].valueCondition);
+}
+
+int AchievementManager::getAchievementStat(const std::string& stat_ID) {
+    Log::debug("{} is not read back", stat_ID);
+    return 0;
+}
+
+void AchievementManager::checkAchievementState(const std::string& achivID, int changeValue) {
+    PlayerProfile& profile = PlayerProfileManager::profile();
+    Achievement* achievement = profile.getAchivBId(achivID);
+    if (!achievement) return;
+    achievement->getState();
+    if (changeValue > 0) {
+        achievement->currentValue += changeValue;
+        achievement->unlocked = achievement->currentValue >= table()[achivID].valueCondition;
+    } else if (changeValue == 0) {
+        achievement->unlocked = true;
+    }
+    profile.Save();
 }
 
 void AchievementManager::InitializeSingleton() {
@@ -154,7 +174,7 @@ void AchievementManager::onSignedIn() {
     if (const auto days = Engine::gameService().daysSinceLastPlayed()) {
         Log::info("It has been {} days", *days);
     } else {
-        Log::info("Cannot get stats!");
+        Log::warning("Cannot get stats!");
     }
 }
 

@@ -23,6 +23,12 @@ public:
     /// `stat_ID` is only for the log.
     static void setAchievementStat(const std::string& stat_ID, int changeValue, const std::string& achivID);
 
+    /// The service keeps no statistics that the game reads back: always 0.
+    static int getAchievementStat(const std::string& stat_ID);
+    /// Counts progress in the profile's own list and saves it: `changeValue` steps toward the table's
+    /// condition, or 0 to complete a one-time achievement. An id the list lacks changes nothing.
+    static void checkAchievementState(const std::string& achivID, int changeValue);
+
     /// Every achievement, without progress, in the order of the badge window.
     static const NiceDictionary<Achievement>& table();
 

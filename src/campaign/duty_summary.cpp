@@ -45,7 +45,7 @@ void unlockNextChapter(int currentChapter) {
 void unlockNextCity(Scenario& next) {
     const Action showCity = [] { GameManager::instance->showUnlockedCity(); };
     if (next.locked) {
-        next.unlock();
+        next.locked = false;
         if (!PlayerProfileManager::profile().Save()) {
             // The player has just been told; the next duty's summary tries again.
             next.locked = true;
@@ -111,6 +111,11 @@ void DutySummary::showSummary() {
         game.showRateUs = false;
         ratingWanted.raise();
     }
+}
+
+void DutySummary::updateFinances() {
+    sheet_.lastEconomySummary = SummarySheet::updateFinances(LevelData::require());
+    if (shown_) changed.raise();
 }
 
 void DutySummary::hideSummary() {

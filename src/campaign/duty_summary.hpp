@@ -13,6 +13,8 @@ public:
     void showSummary();
     void hideSummary();
     bool isShown() const { return shown_; }
+    /// Puts the short money block in place of the duty's money.
+    void updateFinances();
 
     /// Filled when the summary opens.
     const SummarySheet& sheet() const { return sheet_; }

@@ -53,6 +53,11 @@ void PlayerProfile::checkAchievements() {
     Save();
 }
 
+Achievement* PlayerProfile::getAchivBId(const std::string& Id) {
+    const auto found = std::ranges::find(achievementList, Id, &Achievement::id);
+    return found == achievementList.end() ? nullptr : &*found;
+}
+
 void PlayerProfile::describe(XmlRecord& xml) {
     xml.field("experience", experience);
     xml.field("campaign", campaign);

@@ -30,6 +30,8 @@ public:
     bool Save();
     /// Fills an empty achievement list from the achievement table, and saves.
     void checkAchievements();
+    /// The first of the list with that id; none when the list lacks it.
+    Achievement* getAchivBId(const std::string& Id);
 
     void describe(XmlRecord& xml);
 

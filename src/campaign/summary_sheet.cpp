@@ -113,6 +113,13 @@ ReportSummary ReportSummary::fillFor(const ReportInstance& ri) {
     };
 }
 
+std::vector<std::string> SummarySheet::updateFinances(const LevelData& game) {
+    return {WendraxManager::Get("statistics.duty.finances"), "",
+            money("statistics.duty.baseIncome", game.baseIncome),
+            WendraxManager::Get("statistics.duty.bills", "+$0"),
+            expense("statistics.duty.salaries", game.getSalaries())};
+}
+
 SummarySheet SummarySheet::fillSummary(const GameManager& manager) {
     const LevelData& game = *manager.levelData;
     SummarySheet sheet;

@@ -7,6 +7,7 @@
 namespace Tovrane {
 
 class GameManager;
+class LevelData;
 class PersonDetails;
 class ReportInstance;
 
@@ -36,6 +37,8 @@ struct MemberSummary {
 /// Everything that the duty summary says, as finished texts with one figure to a line.
 struct SummarySheet {
     static SummarySheet fillSummary(const GameManager& manager);
+    /// The short money block: a heading, a blank line, the city's funding, no fines and the salaries.
+    static std::vector<std::string> updateFinances(const LevelData& game);
 
     std::vector<ReportSummary> reports;
     std::vector<MemberSummary> members;

@@ -35,12 +35,17 @@ void ReportsGenerator::LoadReportsTypes(std::string_view table) {
     Log::info("Loading report types... \n ");
     pugi::xml_document document;
     if (const auto parsed = document.load_buffer(table.data(), table.size()); !parsed) {
-        throw std::runtime_error(fmt::format("The report types do not read: {}", parsed.description()));
+        Log::error("The report types do not read: {}", parsed.description());
     }
-    for (const pugi::xml_node& row : document.document_element().child("reportTypes").children()) {
-        if (row.type() != pugi::node_element) continue;
-        const auto type = std::make_shared<ReportType>(row);
-        reportTypes.Add(type->id, type);
+    // A damaged row ends the table there; the rows before it are kept, so the game plays on with them.
+    try {
+        for (const pugi::xml_node& row : document.document_element().child("reportTypes").children()) {
+            if (row.type() != pugi::node_element) continue;
+            const auto type = std::make_shared<ReportType>(row);
+            reportTypes.Add(type->id, type);
+        }
+    } catch (const std::exception& failure) {
+        Log::error("{}", failure.what());
     }
     updatePopularity();
     Log::info("Loading report types COMPLETE! types no: {} pop sum: {}", reportTypes.size(), popularitySum);

@@ -19,7 +19,7 @@ public:
     /// Reads the table that the settings name.
     ReportsGenerator();
 
-    /// Adds the rows of a table. Throws at the first one that does not read.
+    /// Adds the rows of a table up to the first one that does not read, which is logged as an error.
     void LoadReportsTypes(std::string_view table);
     /// To be called by whoever changes a type's popularity.
     void updatePopularity();

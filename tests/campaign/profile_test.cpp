@@ -48,14 +48,46 @@ TEST_F(ProfileTest, FirstStartMakesAProfileThatKeepsItsProgress) {
     EXPECT_EQ(PlayerProfileManager::profile().achievementList.at(17).id, "achiv_overtime");
 }
 
+TEST_F(ProfileTest, TheProfilesOwnCountCompletesAnAchievementAtItsCondition) {
+    PlayerProfileManager::profile().checkAchievements();
+    EXPECT_EQ(PlayerProfileManager::profile().getAchivBId("achiv_none"), nullptr);
+    struct Case {
+        const char* id;
+        int change, value;
+        bool unlocked;
+    };
+    for (const auto& [id, change, value, unlocked] :
+         {Case{"achiv_meds", 49, 49, false}, Case{"achiv_meds", 1, 50, true},
+          Case{"achiv_meds", -5, 50, false}, Case{"achiv_smile", 0, 0, true}}) {
+        AchievementManager::checkAchievementState(id, change);
+        const Achievement& achievement = *PlayerProfileManager::profile().getAchivBId(id);
+        EXPECT_EQ(std::pair(achievement.currentValue, achievement.unlocked), std::pair(value, unlocked))
+            << id << " " << change;
+    }
+    AchievementManager::checkAchievementState("achiv_none", 1);
+    EXPECT_EQ(AchievementManager::getAchievementStat("stat_injuriedInHospital"), 0);
+
+    relaunch();
+    EXPECT_EQ(PlayerProfileManager::profile().getAchivBId("achiv_meds")->currentValue, 50);
+    EXPECT_TRUE(PlayerProfileManager::profile().getAchivBId("achiv_smile")->unlocked);
+}
+
 TEST_F(ProfileTest, ACityLockedAgainIsStoredLocked) {
     const auto& cities = PlayerProfileManager::profile().campaign.levelList;
     cities.at(0)->Lock();
     cities.at(9)->unlock();
+    // What a run notes beside a city stays out of the profile.
+    cities.at(9)->quest = "chase";
+    cities.at(9)->conversationsIDs = {"gen12"};
+    cities.at(9)->endConditions.reputationBorder = 330;
     PlayerProfileManager::profile().Save();
     relaunch();
 
     EXPECT_THAT(unlockedCities(), ElementsAre("Washington"));
+    const Scenario& stored = *PlayerProfileManager::profile().campaign.levelList.at(9);
+    EXPECT_TRUE(stored.quest.empty() && stored.conversationsIDs.empty());
+    EXPECT_EQ(stored.endConditions.reputationBorder, 0);
+    EXPECT_THAT(Files::read(PlayerProfile::file()), testing::Not(HasSubstr("chase")));
 }
 
 TEST_F(ProfileTest, OldProfileGetsThePackCitiesUnlockedBehindCompletedOnes) {

@@ -93,6 +93,10 @@ TEST_F(ProgressionTest, SheetTellsTheDutysMoneyAndHowEachIncidentEnded) {
     game().statistics.reputation = 0.3f - 0.1f - 0.2f;
     summary.showSummary();
     EXPECT_THAT(summary.sheet().lastReportsSummary, Contains(testing::EndsWith(" 0")));
+
+    summary.updateFinances();
+    EXPECT_THAT(summary.sheet().lastEconomySummary,
+                ElementsAre("Finances", "", "City funding: $100", "Fines: +$0", "Salaries: -$200"));
 }
 
 TEST_F(ProgressionTest, ListedCallsFailWhenTooFewOfTheFinishedOnesWereResolved) {

@@ -44,7 +44,9 @@ public:
         : id_(std::move(id)),
           options_(std::move(options)),
           listener_([this](Log::Level level, std::string_view line) {
-              if (level == Log::Level::Error) fault(Text::replaceAll(line, "\n", " "));
+              // A scene element left out is only noted by the game, but is a fault of the call.
+              if (level == Log::Level::Error || line.starts_with("error adding element"))
+                  fault(Text::replaceAll(line, "\n", " "));
           }) {}
 
     std::set<std::string> run() {
@@ -169,6 +171,7 @@ private:
         case Kind::SetLocation:
         case Kind::BombEffect: return;
         case Kind::Unknown:
+        case Kind::TypeIgnored:
         case Kind::Ignored: return fault(fmt::format("'{}' does nothing", action));
         case Kind::GuardFailed:
         case Kind::FireSupport:

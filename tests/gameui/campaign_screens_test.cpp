@@ -79,6 +79,24 @@ TEST_F(CampaignScreensTest, SummaryUnfoldsAnIncidentInBothLayoutsAndSavesOnClosi
     EXPECT_TRUE(Files::exists(SavePaths::freeGame("gridtown")));
 }
 
+TEST_F(CampaignScreensTest, SummaryOpensAtTheTopOfEveryPage) {
+    auto& summary = Engine::scene().create<DutySummary>();
+    window.show("GameUi/SummaryView", &Engine::scene().create<SummaryController>());
+    window.step();
+    bookDuty();
+    for (int i = 0; i < 12; ++i) addIncident("rep_cat", ResolveType::IGNORED, -1);
+    summary.showSummary();
+    window.settle();
+    for (const char* pane : {"summaryPane.0", "summaryPane.1", "summaryPane.2"})
+        window.item(pane).setProperty("contentY", 40);
+    window.click("summaryContinue");
+
+    summary.showSummary();
+    window.settle();
+    for (const char* pane : {"summaryPane.0", "summaryPane.1", "summaryPane.2"})
+        EXPECT_EQ(window.item(pane).property("contentY").toDouble(), 0) << pane;
+}
+
 TEST_F(CampaignScreensTest, ChapterCardPassesByItselfAndCreditsCanBeSkipped) {
     auto& credits = Engine::scene().create<CreditsManager>();
     window.show("GameUi/TitleCardView", &Engine::scene().create<TitleCardController>());

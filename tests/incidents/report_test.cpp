@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include "citymap/city_data.hpp"
 #include "citymap/view/city_imput.hpp"
+#include "engine/files.hpp"
 #include "engine/resources.hpp"
 #include "field/scene/event_criminal.hpp"
 #include "field/scene/fire_job.hpp"
@@ -53,13 +55,62 @@ TEST_F(ReportTest, EveryShippedTypeHasTextsAPictureAPlaceAndWorkToDo) {
     }
 }
 
-TEST_F(ReportTest, ARowReadsMissingValuesAsZeroAndRefusesWhatIsNoNumber) {
-    useTable(R"(<r id="a" criminalsNumber="2.9" firework="50" bill=""/>)");
+TEST_F(ReportTest, ARowReadsMissingValuesAsZeroAndWhatIsNoNumberEndsTheTableThere) {
+    useTable(R"(<r id="a" criminalsNumber="2.9" firework="50" bill="" popularity="1"/>)");
     const ReportType& type = *generator().reportTypes["a"];
     EXPECT_EQ(type.criminalsNumber, 2);
     EXPECT_EQ(type.opinionEffect, 0);
     EXPECT_EQ(type.iconSprite, "Icons/Reports/polfire");
-    EXPECT_THROW(useTable(R"(<r id="b" bill="many"/>)"), std::runtime_error);
+
+    expectError("not a number");
+    useTable(R"(<r id="a" popularity="2"/><r id="b" bill="many"/><r id="c" popularity="5"/>)");
+    EXPECT_TRUE(generator().reportTypes.contains("a"));
+    EXPECT_FALSE(generator().reportTypes.contains("b") || generator().reportTypes.contains("c"));
+    EXPECT_EQ(generator().popularitySum, 2);
+    EXPECT_EQ(generator().getNewRandomReport()->ofType->id, "a");
+}
+
+TEST_F(ReportTest, AShippedTableDamagedInARowStillGivesADutyOfIncidents) {
+    // The shipped folder again, but with the third row's reaction time spoilt.
+    namespace fs = std::filesystem;
+    const fs::path shipped = options.paths.assets;
+    const fs::path own = home.path() / "assets";
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+        const fs::path mirrored = own / entry.path().lexically_relative(shipped);
+        if (entry.is_directory()) {
+            fs::create_directories(mirrored);
+        } else {
+            fs::create_symlink(entry.path(), mirrored);
+        }
+    }
+    const fs::path table = own / "Resources" / "reportTypes7.xml";
+    std::string text = Files::read(table);
+    const std::string spoilt = R"(id="rep_carblock" popularity="8" opinionEffect="1" timeToReact=")";
+    const std::size_t at = text.find(spoilt);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + spoilt.size(), "soon");
+    fs::remove(table);
+    Files::write(table, text);
+
+    options.paths.assets = own;
+    expectError("is not a number");
+    relaunch();
+    openGameScene();
+    ASSERT_TRUE(duty().reportGenerator);
+    std::vector<std::string> kept;
+    for (const auto& [id, type] : generator().reportTypes) kept.push_back(id);
+    EXPECT_THAT(kept, testing::ElementsAre("rep_speeding", "rep_red_light"));
+
+    game().reportsNullPopulatities = false;
+    startDuty();
+    runGame(40);
+    // Whether still on the map or already dealt with, every incident is of a row that was kept.
+    std::vector<std::shared_ptr<ReportInstance>> made = game().statistics.removedReports;
+    for (const Ref<ReportBase>& marker : duty().reportList) made.push_back(marker->reportInstance);
+    EXPECT_FALSE(made.empty());
+    for (const auto& report : made) {
+        EXPECT_THAT(report->ofType->id, testing::AnyOf("rep_speeding", "rep_red_light"));
+    }
 }
 
 TEST_F(ReportTest, TypesAreDrawnByPopularityAmongThoseTheCityHasAPlaceFor) {
@@ -270,6 +321,7 @@ TEST_F(SearchTest, SectorsAreClearedOneByOneUntilTheFind) {
     EXPECT_EQ(duty().findIncidentRow(*search.hidden), &duty().incidentRows.at(0));
     EXPECT_TRUE(duty().queuedReportsList.empty() && game().statistics.removedReports.empty());
     EXPECT_EQ(screen.news.size(), 1);
+    EXPECT_TRUE(wasLogged("exec action: reveal"));
 }
 
 TEST_F(SearchTest, InTheLessonOnlyThePupilSearchesAndFindsInTheSecondSector) {
@@ -289,6 +341,27 @@ TEST_F(SearchTest, InTheLessonOnlyThePupilSearchesAndFindsInTheSecondSector) {
     searchOf(second, *pupil, true);
     EXPECT_THAT(lesson.actions, testing::Contains(TUTORIALACTION::FOUND));
     EXPECT_LT(distance(search.hidden->marker()->position(), second.position()), SearchArea::kSide / 2);
+}
+
+TEST_F(SearchTest, ASectorNotesAClickOnlyWhileTheLessonWaitsForTheSelectedPupil) {
+    const Pair search = addSearch(crossing(16, 16));
+    SearchArea& cell = sector(search, false);
+    const auto unit = addUnit("ve_polcar", crossing(2, 2));
+    struct Case {
+        TUTORIAL_PHASE phase;
+        bool selected, noted;
+    };
+    for (const auto& [phase, selected, noted] :
+         {Case{TUTORIAL_PHASE::OFF, true, false}, Case{TUTORIAL_PHASE::SEND_UNIT_TO_SEARCH, false, false},
+          Case{TUTORIAL_PHASE::SEND_UNIT_TO_SEARCH, true, true},
+          Case{TUTORIAL_PHASE::NOTFOUND, true, true}}) {
+        cell.clickedInTutorial = false;
+        lesson.state = phase;
+        duty().SelectedPoliceTeam = selected ? unit : Ref<PoliceBase>();
+        duty().mapPointSelected(cell.position());
+        EXPECT_EQ(cell.clickedInTutorial, noted) << static_cast<int>(phase) << selected;
+    }
+    EXPECT_FALSE(sector(search, true).clickedInTutorial);
 }
 
 TEST_F(SearchTest, AskingAroundOnSiteLeadsTheSquadToTheChild) {

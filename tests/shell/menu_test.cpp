@@ -287,6 +287,21 @@ TEST_F(Menu, ALockedCityShowsItsLockOnlyOnceItsPictureIsStored) {
     }
 }
 
+TEST_F(Menu, ALockChangedElsewhereShowsOnTheTileAtOnce) {
+    store(kLockedCity);
+    open();
+    press({"menu.campaign", "menu.way.0"});
+    const auto icon = [&] {
+        window->settle();
+        return window->item(QString::fromStdString("city." + kLockedCity + "/start")).property("iconPath");
+    };
+    ASSERT_EQ(icon(), "Menu/lock");
+    GUIMenuManager::campaignEntry(kLockedCity)->unlock();
+    EXPECT_NE(icon(), "Menu/lock");
+    GUIMenuManager::campaignEntry(kLockedCity)->Lock();
+    EXPECT_EQ(icon(), "Menu/lock");
+}
+
 TEST_F(Menu, AnAbortedDownloadClosesTheCampaignOnlyWhereItShowsSomeOfItsCities) {
     Preferences::showTotd = true;
     host(kLockedCity);

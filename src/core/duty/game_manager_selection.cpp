@@ -7,6 +7,7 @@
 #include "field/units/police_base.hpp"
 #include "incidents/report_base.hpp"
 #include "incidents/report_instance.hpp"
+#include "incidents/search/search_area.hpp"
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ void GameManager::selectNextUnit() {
 }
 
 void GameManager::mapPointSelected(Vec2 point) {
+    SearchArea::clickedAt(point);
     const auto send = [point](PoliceBase& unit) { unit.GoToPoint(point); };
     Reinforcements& offer = reinforcements();
     if (!offer.checkReinforceHandler() || CityImput::rightClickNum != 1) {

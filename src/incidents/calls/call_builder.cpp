@@ -1,5 +1,7 @@
 #include "incidents/calls/call_builder.hpp"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "core/model/person_details.hpp"
@@ -74,19 +76,29 @@ void fillScene(const pugi::xml_node& sceneXML, EventScene& scene, const std::str
             Log::warning("unset element ID {}", id);
         }
 
-        const auto element = makeElement(xml.name(), &scene);
-        element->elementProperties = xml.attribute("elementProperties").value();
-        element->setParameters(element->elementProperties);
-        element->blockedByID = xml.attribute("blockedBy").value();
-        element->addToAAR = xml.attribute("addToAAR").value();
-        element->actionOnEnd = xml.attribute("actionOnEnd").value();
-        element->text = Conversation::getTextForElem(xml, callId);
-        if (auto* person = dynamic_cast<EventPerson*>(element.get())) {
-            person->appearance->randomizeRest();
-            // Last, since a person who draws a photo also takes the name that goes with it.
-            if (!element->text.empty()) person->appearance->name = element->text;
+        // An element that cannot be made is left out; the caller's story still holds without it.
+        try {
+            const auto element = makeElement(xml.name(), &scene);
+            element->elementProperties = xml.attribute("elementProperties").value();
+            if (!element->elementProperties.empty()) element->setParameters(element->elementProperties);
+            element->blockedByID = xml.attribute("blockedBy").value();
+            element->addToAAR = xml.attribute("addToAAR").value();
+            element->actionOnEnd = xml.attribute("actionOnEnd").value();
+            element->text = Conversation::getTextForElem(xml, callId);
+            if (auto* person = dynamic_cast<EventPerson*>(element.get())) {
+                // A face that cannot be drawn leaves the person as made.
+                try {
+                    person->appearance->randomizeRest();
+                } catch (const std::exception& failure) {
+                    Log::debug("no face drawn: {}", failure.what());
+                }
+                // Last, since a person who draws a photo also takes the name that goes with it.
+                if (!element->text.empty()) person->appearance->name = element->text;
+            }
+            scene.addElement(id, element);
+        } catch (const std::exception& failure) {
+            Log::info("error adding element {}\n{}", id, failure.what());
         }
-        scene.addElement(id, element);
     }
 }
 
@@ -108,7 +120,12 @@ std::shared_ptr<Conversation> buildCall(const pugi::xml_node& conversationXML,
             throw std::invalid_argument(fmt::format("it has no {}", section));
     }
     const std::string callId = Text::toLower(conversationXML.attribute("id").value());
-    const auto call = std::make_shared<Conversation>(callId);
+    // The file's lines and two more, as the reader has always counted them.
+    constexpr int kUnwrittenLines = 2;
+    const auto& dialog = conversationXML.child("dialog");
+    const auto written = std::ranges::count_if(
+        dialog, [](const pugi::xml_node& node) { return node.type() == pugi::node_element; });
+    const auto call = std::make_shared<Conversation>(callId, static_cast<int>(written) + kUnwrittenLines);
     call->loadedFromPath = loadedFromPath;
     call->loadFrom(conversationXML);
 

@@ -48,7 +48,7 @@ void collectOptions(const ConversationElement& line, Lines& options,
     for (ConversationElement* answer : line.answers) {
         if (answer->wasClicked) continue;
         if (answer->id == LineId::kBack) {
-            Log::debug("conversation BACK element!");
+            Log::info("conversation BACK element!");
             const ConversationElement* earlier =
                 line.cameHereFrom ? line.cameHereFrom->cameHereFrom : nullptr;
             if (earlier) collectOptions(*earlier, options, expanded);
@@ -64,6 +64,10 @@ Conversation::Conversation(std::string callId)
     : timeToLocalize(Engine::random().range(kShortestLocating, kLongestLocating)),
       timeLeftToLocalize(timeToLocalize) {
     id = std::move(callId);
+}
+
+Conversation::Conversation(std::string callId, int quotesNo) : Conversation(std::move(callId)) {
+    Log::info("new conversation: {} nodes: {}", id, quotesNo);
 }
 
 std::shared_ptr<ReportInstance> Conversation::incident() const {
@@ -93,7 +97,6 @@ void Conversation::loadFrom(const pugi::xml_node& conversationXML) {
     }
     start = lce.find(LineId::kFirst);
     if (!start || !start->wasRead) throw NiceKeyNotFoundException(LineId::kFirst);
-    Log::info("new conversation: {} nodes: {}", id, lce.size());
 }
 
 void Conversation::setElementFrom(const pugi::xml_node& dialogOptXML) {

@@ -68,6 +68,8 @@ public:
     static constexpr const char* kFromPack = "dlc";
 
     explicit Conversation(std::string callId = {});
+    /// As read from a file; `quotesNo` is how many lines the file gives it room for.
+    Conversation(std::string callId, int quotesNo);
     Conversation(const Conversation&) = delete;
     Conversation& operator=(const Conversation&) = delete;
 

@@ -41,7 +41,7 @@ constexpr std::array<Keyword, 9> kAssignments{{{"achiv", Kind::Achievement},
                                                {"speed", Kind::Speed},
                                                {"dir", Kind::Ignored},
                                                {"bgsound", Kind::Ambience},
-                                               {"type", Kind::Ignored},
+                                               {"type", Kind::TypeIgnored},
                                                {"searcharea", Kind::SearchArea},
                                                {"searchwork", Kind::SearchWork}}};
 
@@ -68,18 +68,6 @@ TalkDetailsPanel& requirePanel(TalkDetailsPanel* given, const ReportInstance& in
     if (incident.reportWindow && incident.reportWindow->talkPanel())
         return *incident.reportWindow->talkPanel();
     throw std::runtime_error("it needs a call that has been answered");
-}
-
-void setElementProperty(const std::string& action, const ReportInstance& incident) {
-    const std::size_t dot = action.find('.');
-    const std::string id = action.substr(0, dot);
-    auto element = incident.eventScene->getElement(id);
-    // Locating a search call divides its elements between the marker and the hidden incident.
-    if (const auto partner = incident.searchPartner.lock(); !element && partner && partner->eventScene) {
-        element = partner->eventScene->getElement(id);
-    }
-    if (!element) throw std::invalid_argument(fmt::format("the scene has no element '{}'", id));
-    element->setParameter(action.substr(dot + 1));
 }
 
 void switchLine(const std::string& action, Conversation& call) {
@@ -134,6 +122,29 @@ void OnEndParser::parse(std::string_view onFinishStr, TalkDetailsPanel* panel, R
     }
 }
 
+void OnEndParser::executeSceneAction(const std::string& prop, EventScene& eventScene, EventElement* caller) {
+    if (prop.empty()) return;
+    const std::size_t dot = prop.find('.');
+    const std::string id = Text::toLower(prop.substr(0, dot));
+    if (id.empty()) {
+        if (caller) {
+            caller->setParameter(prop);
+        } else {
+            Log::error("shouldnt happen");
+        }
+        return;
+    }
+    auto element = eventScene.getElement(id);
+    // Locating a search call divides its elements between the marker and the hidden incident.
+    const ReportInstance* incident = eventScene.reportInstance;
+    if (const auto partner = incident ? incident->searchPartner.lock() : nullptr;
+        !element && partner && partner->eventScene) {
+        element = partner->eventScene->getElement(id);
+    }
+    if (!element) throw std::invalid_argument(fmt::format("the scene has no element '{}'", id));
+    element->setParameter(prop.substr(dot + 1));
+}
+
 void OnEndParser::executeSceneActions(std::string_view onFinishStr, EventScene& eventScene) {
     parse(onFinishStr, nullptr, *eventScene.reportInstance);
 }
@@ -159,14 +170,15 @@ Kind OnEndParser::kindOf(std::string_view action) {
 }
 
 void OnEndParser::checkAction(const std::string& prop, ReportInstance& ri, TalkDetailsPanel* panel) {
-    Log::debug("exec action: {}", prop);
+    if (prop.empty()) return;
+    Log::info("exec action: {}", prop);
     switch (kindOf(prop)) {
     case Kind::Hangup: return requirePanel(panel, ri).actionHangup();
     case Kind::SetLocation: return requirePanel(panel, ri).actionSetLocation();
     case Kind::BombEffect: return ri.eventScene->executeBombEffect();
     case Kind::GuardFailed: return ScenarioEvent::failedScenario(ri.shared_from_this());
     case Kind::FireSupport: return ScenarioEventBigfire::sendSupport();
-    case Kind::Element: return setElementProperty(prop, ri);
+    case Kind::Element: return executeSceneAction(prop, *ri.eventScene, nullptr);
     case Kind::SwitchLine: return switchLine(prop, requirePanel(panel, ri).conversation());
     case Kind::Unknown: return Log::warning("unknown action: {}", prop);
     case Kind::Achievement: return AchievementManager::unlockAchievement("achiv_" + valueOf(prop));
@@ -176,6 +188,7 @@ void OnEndParser::checkAction(const std::string& prop, ReportInstance& ri, TalkD
     case Kind::Ambience: return requirePanel(panel, ri).setBackgroundSound(valueOf(prop), 0);
     case Kind::SearchArea: ri.ofType->searchArea = wholeNumberOf(prop); return;
     case Kind::SearchWork: ri.ofType->searchWork = wholeNumberOf(prop); return;
+    case Kind::TypeIgnored: return Log::info("Type parse ignored");
     case Kind::Ignored: return;
     }
 }

@@ -6,6 +6,7 @@
 
 namespace Tovrane {
 
+class EventElement;
 class EventScene;
 class ReportInstance;
 class TalkDetailsPanel;
@@ -29,6 +30,7 @@ public:
         Ambience,
         SearchArea,
         SearchWork,
+        TypeIgnored,  ///< `type=...`, which only the log hears of
         Ignored,
     };
 
@@ -36,6 +38,9 @@ public:
     /// that of the incident's window.
     static void parse(std::string_view onFinishStr, TalkDetailsPanel* panel, ReportInstance& ri);
     static void executeSceneActions(std::string_view onFinishStr, EventScene& eventScene);
+    /// Sets `element.property=value` on the scene's element; an action that begins with "." is meant for
+    /// `caller`. Throws when the scene lacks the element.
+    static void executeSceneAction(const std::string& prop, EventScene& eventScene, EventElement* caller);
 
     /// The actions of a list, in lower case and without blanks.
     static std::vector<std::string> split(std::string_view actions);

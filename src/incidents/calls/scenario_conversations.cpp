@@ -80,10 +80,15 @@ Routine ScenarioConversations::loadConversationsList() {
         const auto slot = static_cast<std::size_t>(spec.order);
         conversations.resize(std::max(conversations.size(), slot + 1));
         conversations[slot] = loadConversationByID(spec.callID, spec.deactivatedIds);
+        // Reading a call blocks, so one call a frame keeps the loader's screen moving.
+        co_await Engine::nextFrame();
     }
     for (std::size_t slot = 0; slot < conversations.size(); ++slot) {
         if (conversations[slot]) continue;
-        if (const auto id = getUngeneratedID()) conversations[slot] = loadConversationByID(*id);
+        const auto id = getUngeneratedID();
+        if (!id) continue;
+        conversations[slot] = loadConversationByID(*id);
+        co_await Engine::nextFrame();
     }
 
     for (const auto& call : conversations) {
@@ -112,6 +117,12 @@ void ScenarioConversations::checkConversation() {
     } else {
         game.newCallAnswered(call);
     }
+}
+
+void ScenarioConversations::listAll(const std::vector<std::string>& list) {
+    std::string line;
+    for (const std::string& item : list) line += item + " ";
+    Log::error(line);
 }
 
 float ScenarioConversations::getTimeToNextCall() {

@@ -38,6 +38,9 @@ public:
     /// The next call; none when its turn passes without one.
     std::shared_ptr<Conversation> getConversation();
 
+    /// Writes the items to the error log, each followed by a blank: for tracing a list of calls.
+    static void listAll(const std::vector<std::string>& list);
+
     /// Draws from the pools of repeatable and once-only calls.
     std::optional<std::string> getNewGenerableCallID();
     /// Draws a call that is neither in today's list nor used up; none when many draws find no such call.

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <pugixml.hpp>
 
 #include "core/content/asset_dlc_manager.hpp"
@@ -14,6 +16,8 @@ namespace Tovrane {
 namespace {
 
 constexpr const char* kCallsFolder = "Calls";
+/// What the log says of a call whose file is damaged.
+constexpr const char* kReadError = "ERROR";
 
 /// Empty when the folder has no such call.
 std::string readCallText(const std::string& id, const std::string& path) {
@@ -51,11 +55,14 @@ bool ScenarioConversations::isInstalled(const std::string& id) {
 }
 
 bool ScenarioConversations::tryToLoadConv(const std::string& id, const std::string& path) {
-    if (cache_.contains(id)) return true;
+    if (cache_.contains(id)) {
+        Log::info("already loaded?");
+        return true;
+    }
     try {
         const std::string text = readCallText(id, path);
         if (text.empty()) return true;
-        Log::info("Reading conv from: {}", path);
+        Log::warning("Reading conv from: {}", path);
 
         const auto document = std::make_shared<pugi::xml_document>();
         if (const auto parsed = document->load_buffer(text.data(), text.size()); !parsed) {
@@ -76,8 +83,11 @@ bool ScenarioConversations::tryToLoadConv(const std::string& id, const std::stri
 std::shared_ptr<Conversation> ScenarioConversations::loadConversationByID(
     const std::string& id, const std::vector<std::string>& deactivatedIDs) {
     Log::info("Loading conversation id: {}", id);
+    const auto started = std::chrono::steady_clock::now();
     tryToLoadConv(id, getConversationPath(id, kCallsFolder));
-    if (AssetDLCManager::instance && !tryToLoadConv(id, Conversation::kFromPack)) return nullptr;
+    const bool read = !AssetDLCManager::instance || tryToLoadConv(id, Conversation::kFromPack);
+    Log::warning("Error code - {}", read ? "" : kReadError);
+    if (!read) return nullptr;
     const auto* cached = cache_.find(id);
     if (!cached) {
         Log::warning("There is no call '{}'", id);
@@ -87,9 +97,11 @@ std::shared_ptr<Conversation> ScenarioConversations::loadConversationByID(
     try {
         auto call = buildCall((*cached)->xml, (*cached)->path);
         for (const std::string& line : deactivatedIDs) {
-            Log::debug("deactivating {}", line);
+            Log::info("deactivating {}", line);
             call->getElementByID(line).wasClicked = true;
         }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        Log::info("Loading conversation id: {} t: {}", id, took.count());
         return call;
     } catch (const std::exception& failure) {
         Log::error("ERROR LOADING CONVERSATION {}:\n{}", id, failure.what());

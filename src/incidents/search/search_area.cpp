@@ -47,6 +47,25 @@ void SearchArea::startSearchingArea(PoliceBase& unit, bool patrolling) {
     }
 }
 
+void SearchArea::clickedAt(Vec2 point) {
+    for (const Ref<ReportBase>& marker : GameManager::instance->reportList) {
+        if (!marker) continue;
+        for (const Ref<SearchArea>& cell : marker->searchCells) {
+            if (!cell || !cell->isActive()) continue;
+            const Vec2 away = point - cell->position();
+            if (std::abs(away.x) <= kSide / 2 && std::abs(away.y) <= kSide / 2) cell->clicked();
+        }
+    }
+}
+
+void SearchArea::clicked() {
+    const TUTORIAL_PHASE phase = tutorial().state;
+    if ((phase == TUTORIAL_PHASE::NOTFOUND || phase == TUTORIAL_PHASE::SEND_UNIT_TO_SEARCH) &&
+        GameManager::instance->SelectedPoliceTeam) {
+        clickedInTutorial = true;
+    }
+}
+
 /// True when the lesson's script takes the place of the search.
 bool SearchArea::searchForTutorial(PoliceBase& unit) {
     Tutorial& lesson = tutorial();

@@ -20,12 +20,18 @@ public:
 
     /// One frame of a unit's search, for as long as it is inside.
     void startSearchingArea(PoliceBase& unit, bool patrolling);
+    /// The player has clicked the map at `point`: the active sector there notes whether the lesson on
+    /// searching was waiting for a sector with a unit selected.
+    static void clickedAt(Vec2 point);
+    void clicked();
 
     /// Game seconds at a search factor of 1.
     float remainedSearchTime = 0;
     bool containsReport = false;
     /// A unit is searching it; the unit clears this when it leaves.
     bool animating = false;
+    /// Clicked while the lesson on searching waited for the pupil to be sent.
+    bool clickedInTutorial = false;
 
 private:
     bool holdsRoad() const;

@@ -12,6 +12,8 @@ namespace Tovrane {
 
 SearchElement::SearchElement(float searchWork, Ref<ReportBase> reportToSearch, EventScene* owner)
     : EventElement(owner), work(searchWork), searchedReport(std::move(reportToSearch)) {
+    // Calls' authors read the end of a search as this action; the reveal itself follows it.
+    actionOnEnd = "reveal";
     iconName = "Icons/OnSitePictures/OnSitePic_Searching";
     typeName = WendraxManager::Get("ee.search");
 }

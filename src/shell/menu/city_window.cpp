@@ -73,6 +73,13 @@ KeyedListModel::Row CityWindow::tileOf(const Scenario& city) {
             {"saved", saved}};
 }
 
+void CityWindow::onCreate() {
+    // A lock changed from elsewhere, the console for one, shows on a tile that is already out.
+    Scenario::lockChanged().connect(*this, [this](const Scenario& city) {
+        if (cities_.indexOf(toQt(city.cityId)) >= 0) CheckMode();
+    });
+}
+
 void CityWindow::update() {
     pages_.glide(Engine::clock().deltaTime);
 }

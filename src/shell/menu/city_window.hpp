@@ -39,6 +39,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void onCreate() override;
     void update() override;
 
     static KeyedListModel::Row tileOf(const Scenario& city);

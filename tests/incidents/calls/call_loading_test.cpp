@@ -41,6 +41,7 @@ TEST_F(CallLoading, BuildsTheLinesTheIncidentAndTheScene) {
         <aar><e id="x" texten="Well done"/></aar>)",
                            "opinionEffect=7");
 
+    EXPECT_TRUE(wasLogged("new conversation: test nodes: 4"));
     EXPECT_TRUE(call->start->isOperator);
     EXPECT_THAT(idsOf(call->start->answers), ElementsAre("a", "b", "c"));
     EXPECT_FALSE(call->lce["a"].isOperator);
@@ -65,6 +66,21 @@ TEST_F(CallLoading, BuildsTheLinesTheIncidentAndTheScene) {
     EXPECT_TRUE(dynamic_cast<FireJob&>(*scene.getElement("unknown1")).isResolved());
     EXPECT_TRUE(dynamic_cast<EventCriminal&>(*scene.getElement("unknown2")).isResolved());
     EXPECT_FALSE(dynamic_cast<EventCriminal&>(*scene.getElement("g")).isResolved());
+}
+
+TEST_F(CallLoading, AnElementThatCannotBeMadeIsLeftOutAndTheCallIsStillBuilt) {
+    // Read outside a city game, as a checking tool does: a suspect needs the game's difficulty.
+    writeCall("test", R"(<dialog><l id="1" operator="operator" texten="Yes?"/></dialog>
+                         <scene><suspect id="thief"/><injured id="victim"/></scene>)");
+    ScenarioConversations& calls = schedule();
+    const auto held = std::move(duty().levelData);
+    const auto call = calls.loadConversationByID("test");
+    duty().levelData = held;
+    EXPECT_TRUE(wasLogged("error adding element thief"));
+
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->incident()->eventScene->getElement("thief"), nullptr);
+    EXPECT_NE(call->incident()->eventScene->getElement("victim"), nullptr);
 }
 
 TEST_F(CallLoading, EachLoadIsANewCallThatLivesAsLongAsItIsHeld) {

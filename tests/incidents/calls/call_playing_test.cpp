@@ -230,11 +230,13 @@ TEST_F(CallPlaying, ActionsSetWhatTheIncidentIsWorth) {
 
 TEST_F(CallPlaying, AnActionThatFailsIsLoggedAndTheRestRun) {
     call = load(kShortestCall);
-    for (const char* action : {"actionhangup", "opinioneffect=1.5", "speed=fast", ".hp=1"}) {
+    for (const char* action : {"actionhangup", "opinioneffect=1.5", "speed=fast"}) {
         expectError(fmt::format("Unable to set property: {}", action));
     }
-    act("actionHangup; opinionEffect=1.5; speed=fast; .hp=1; wave; searchArea=4");
+    expectError("shouldnt happen");
+    act("actionHangup; opinionEffect=1.5; speed=fast; .hp=1; wave; type=fire; searchArea=4");
     EXPECT_TRUE(wasLogged("unknown action: wave"));
+    EXPECT_TRUE(wasLogged("Type parse ignored"));
     EXPECT_EQ(incident().ofType->searchArea, 4);
 }
 

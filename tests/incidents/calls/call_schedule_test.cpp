@@ -45,6 +45,29 @@ TEST_F(CallSchedule, AFreeGameFillsTheSlotsAroundItsScriptedCallsWithoutRepeats)
     EXPECT_NE(schedule().getConversation(), nullptr);
 }
 
+TEST_F(CallSchedule, TheListIsReadOneCallAFrame) {
+    install(*GameContent::instance->getAllGenerableConversations());
+    install({"story"});
+    schedule().conversationsSpec = {{"story", 0, 2}};
+    const auto building = duty().startRoutine(schedule().loadConversationsList());
+    const auto read = [&] {
+        return std::ranges::count_if(schedule().conversations, [](auto& c) { return !!c; });
+    };
+    long before = 0;
+    for (int frame = 0; frame < 20 && building.isRunning(); ++frame) {
+        step();
+        EXPECT_LE(read() - before, 1) << "frame " << frame;
+        before = read();
+    }
+    EXPECT_FALSE(building.isRunning());
+    EXPECT_EQ(read(), 7);
+}
+
+TEST_F(CallSchedule, AListIsTracedInTheErrorLog) {
+    expectError("gen12 story ");
+    ScenarioConversations::listAll({"gen12", "story"});
+}
+
 TEST_F(CallSchedule, AStoryHasOnlyItsOwnCallsAndHoldsSearchesBackUntilTheirLesson) {
     install({"gen12", "story", "gensearch"});
     LevelData::isCareer = true;

@@ -14,12 +14,19 @@ Rectangle {
 
     component Page: Panel {
         default property alias content: column.data
+        property alias paneName: pane.objectName
+
+        function toTop() {
+            pane.contentY = 0;
+        }
 
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredWidth: 3
 
         ScrollPane {
+            id: pane
+
             anchors.fill: parent
             anchors.margins: Theme.margin
             // The scroll bar runs in the margin, clear of the figures.
@@ -40,6 +47,10 @@ Rectangle {
     onVisibleChanged: {
         page = 0;
         unfoldedIncident = -1;
+        // Each opening reads from the top, whatever was scrolled the last time.
+        dutyPage.toTop();
+        incidentsPage.toTop();
+        overallPage.toTop();
     }
 
     InputShield {
@@ -84,6 +95,9 @@ Rectangle {
             Layout.columnSpan: Theme.portrait ? 1 : 2
 
             Page {
+                id: dutyPage
+
+                paneName: "summaryPane.0"
                 visible: !Theme.portrait || root.page === 0
 
                 SummaryFigures {
@@ -100,6 +114,9 @@ Rectangle {
                 }
             }
             Page {
+                id: incidentsPage
+
+                paneName: "summaryPane.1"
                 visible: !Theme.portrait || root.page === 1
                 Layout.preferredWidth: 4
 
@@ -137,6 +154,9 @@ Rectangle {
                 }
             }
             Page {
+                id: overallPage
+
+                paneName: "summaryPane.2"
                 visible: !Theme.portrait || root.page === 2
 
                 SummaryFigures {
