@@ -31,7 +31,7 @@ GameManager::~GameManager() = default;
 
 void GameManager::InitializeSingleton() {
     Log::info("GameManager InitializeSingleton");
-    gameEvents.OnPoliceSelect.connect(*this, [this](Ref<PoliceBase> police) { SelectPolice(police); });
+    SubscribeToEvents(gameEvents);
 }
 
 void GameManager::start() {

@@ -177,6 +177,10 @@ public:
     void selectSearch(Ref<ReportBase> reportBase);
     void changeActiveSearchState(bool v);
     void setAllReportsVisual(VISUAL_TYPES visualType);
+    void setAllPoliceVisual(VISUAL_TYPES visualType);
+    /// The controller keeps the selection for as long as it listens to its own bus.
+    void SubscribeToEvents(GameEvents& events);
+    void UnSubscribeFromEvents(GameEvents& events);
 
     // Leaving, and the outcome of a campaign city: game_manager_outcome.cpp
 

@@ -82,4 +82,16 @@ void GameManager::setAllReportsVisual(VISUAL_TYPES visualType) {
     for (const auto& marker : reportList) marker->setVisual(visualType);
 }
 
+void GameManager::setAllPoliceVisual(VISUAL_TYPES visualType) {
+    for (const auto& unit : policeList) unit->setVisual(visualType);
+}
+
+void GameManager::SubscribeToEvents(GameEvents& events) {
+    events.OnPoliceSelect.connect(*this, [this](Ref<PoliceBase> police) { SelectPolice(police); });
+}
+
+void GameManager::UnSubscribeFromEvents(GameEvents& events) {
+    events.OnPoliceSelect.disconnect(*this);
+}
+
 }  // namespace Tovrane

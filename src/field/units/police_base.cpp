@@ -1,6 +1,7 @@
 #include "field/units/police_base.hpp"
 
 #include "campaign/achievement_manager.hpp"
+#include "core/duty/game_events.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/duty/screens/duty_screen.hpp"
 #include "core/duty/screens/tutorial.hpp"
@@ -29,12 +30,13 @@ int countOf(const std::vector<Person>& people) {
 }  // namespace
 
 void PoliceBase::SubscribeToEvents(GameEvents& events) {
-    events.OnCallAllToReport.connect(behaviour, [this](const Ref<ReportBase>& report) {
-        // The incident of a call has no marker until its caller is located.
-        if (report) behaviour.getState().allUnitsCalledTo(*report);
-    });
-    events.OnPoliceSelect.connect(
-        visual, [this](const Ref<PoliceBase>& police) { visual.OnPoliceSelect(police.get()); });
+    behaviour.SubscribeToEvents(events);
+    visual.SubscribeToEvents(events);
+}
+
+void PoliceBase::UnSubscribeFromEvents(GameEvents& events) {
+    behaviour.UnSubscribeFromEvents(events);
+    visual.UnSubscribeFromEvents(events);
 }
 
 void PoliceBase::selectThis() {

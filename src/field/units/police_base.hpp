@@ -35,8 +35,9 @@ public:
         return added;
     }
     BaseFollower* Follower() override { return follower_.get(); }
-    /// Listens for selections and for calls to all units, for as long as the unit lives.
+    /// Listens for selections, for incidents pointed out and for calls to all units.
     void SubscribeToEvents(GameEvents& events);
+    void UnSubscribeFromEvents(GameEvents& events);
 
     /// Called when the unit becomes the selected one.
     void selectThis();

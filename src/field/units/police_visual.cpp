@@ -1,6 +1,7 @@
 #include "field/units/police_visual.hpp"
 
 #include "citymap/view/camera_work.hpp"
+#include "core/duty/game_events.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
 #include "engine/clock.hpp"
@@ -18,6 +19,15 @@ constexpr double kDoubleTapTime = 0.5;  // real seconds
 void PoliceVisual::update() {
     if (textFeedTTL > 0.f) textFeedTTL -= Engine::clock().deltaTime;
     if (textFeedTTL <= 0.f) textFeedShown = false;
+}
+
+void PoliceVisual::SubscribeToEvents(GameEvents& events) {
+    events.OnPoliceSelect.connect(*this,
+                                  [this](const Ref<PoliceBase>& police) { OnPoliceSelect(police.get()); });
+}
+
+void PoliceVisual::UnSubscribeFromEvents(GameEvents& events) {
+    events.OnPoliceSelect.disconnect(*this);
 }
 
 void PoliceVisual::OnPoliceSelect(const PoliceBase* police) {

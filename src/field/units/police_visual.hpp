@@ -7,6 +7,7 @@
 
 namespace Tovrane {
 
+class GameEvents;
 class PoliceBase;
 
 /// What the map shows of a unit. Plain state: the screens read it and draw it.
@@ -17,6 +18,9 @@ public:
 
     using BaseComponent::BaseComponent;
 
+    /// Listens to the selection of units.
+    void SubscribeToEvents(GameEvents& events);
+    void UnSubscribeFromEvents(GameEvents& events);
     /// A second selection in quick succession makes the camera follow the unit.
     void OnPoliceSelect(const PoliceBase* police);
     /// The speech bubble stays for `sec` real seconds, whatever the game speed.
