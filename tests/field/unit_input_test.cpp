@@ -121,6 +121,29 @@ TEST_F(UnitInput, ADoubleClickOnABuildingSendsTheUnitAndDuringDeploymentMakesItH
     EXPECT_LT(distance(truck->position(), station->position()), 0.1f);
 }
 
+TEST_F(UnitInput, ATapOnABuildingSendsTheUnitOnlyDuringADutyAndNotThroughTheInterface) {
+    const auto truck = addUnit("ve_firetruck", crossing(4, 4));
+    const auto station = addBuilding("fire", crossing(6, 10));
+    station->input.Tapped();
+    EXPECT_TRUE(wasLogged("OBJECT TAPPED:")) << "with no unit selected only the log hears of it";
+
+    truck->input.Tapped();
+    CityImput::instance->pointerOverInterface = true;
+    station->input.Tapped();
+    EXPECT_EQ(stateOf(truck), "PATROL");
+
+    CityImput::instance->pointerOverInterface = false;
+    duty().dutyMode = false;
+    station->input.Tapped();
+    EXPECT_EQ(stateOf(truck), "PATROL");
+    EXPECT_TRUE(wasLogged("object base:"));
+
+    duty().dutyMode = true;
+    station->input.Tapped();
+    EXPECT_EQ(stateOf(truck), "ONWAY");
+    EXPECT_TRUE(truck->behaviour.isHeadingFor(*station));
+}
+
 TEST_F(UnitInput, ABubbleStaysForRealSecondsAndOnlyIfTextsAreOn) {
     const auto truck = addUnit("ve_firetruck", crossing(4, 4));
     duty().chooseTimeSpeed(GameSpeed::kFastest);

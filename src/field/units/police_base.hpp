@@ -76,7 +76,9 @@ public:
     /// Puts the unit at its squad's home place, or at a random station while it has none.
     void setDefaultLocation();
     void setLocation(double lat, double lon);
-    void setVisual(VISUAL_TYPES visualType) { VisualUtils::setVisual(pinTag, visualType); }
+    void setVisual(VISUAL_TYPES visualType) {
+        VisualUtils::setVisual(pinTag, visualType, OBJECT_TYPES::POLICE);
+    }
 
     std::shared_ptr<PoliceSquad> squad;
     PoliceBehaviourComponent behaviour{*this};
