@@ -96,6 +96,28 @@ TEST_F(MemberBehaviorTest, WhoLeavesIsListedNowhere) {
     EXPECT_LT(heavy->getHealthPoints(), health);
 }
 
+TEST_F(MemberBehaviorTest, AMemberWhoGivesUpATaskStaysOnSiteAndChoosesAgain) {
+    const auto fire = addFire("fire", "work=1000");
+    const auto engine = setToWork("fire", 1);
+    MemberBehavior& behavior = *crewOf(engine, 0).getBehavior();
+    ASSERT_EQ(tasksOf(engine), "fire");
+
+    behavior.leaveTask();
+    EXPECT_TRUE(fire->resolvers.empty());
+    EXPECT_EQ(behavior.state, MemberState::WAITING);
+    EXPECT_THAT(scene->getSquads(), testing::ElementsAre(engine->squad));
+    runFor(2);
+    EXPECT_EQ(behavior.state, MemberState::WORKING);
+}
+
+TEST_F(MemberBehaviorTest, AMemberWithoutASceneHasNothingToChoose) {
+    const auto engine = addCrew("fire", 1);
+    MemberBehavior& behavior = *crewOf(engine, 0).getBehavior();
+    expectError("NULL SCENE ELEMENTS!!!");
+    behavior.iterate(1);
+    EXPECT_EQ(behavior.state, MemberState::WAITING);
+}
+
 TEST_F(MemberBehaviorTest, AMemberDoesNotWorkOnSomebodyWhoHasBeenReplaced) {
     const auto suspect = addSuspect("suspect", "bill=40");
     const auto patrol = setToWork("police", 1);
