@@ -59,10 +59,11 @@ void RadioControllerNew::playRandomChatter() {
 
 void RadioControllerNew::playSound(const std::string& id, const std::string& voiceFolder) {
     if (muted_) return;
-    const std::string folder = kRadioFolder + (voiceFolder.empty() ? kDefaultVoice : voiceFolder) + "/";
+    const std::string folder = (voiceFolder.empty() ? kDefaultVoice : voiceFolder) + "/";
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        const std::string path = folder + id + std::to_string(Engine::looksRandom().between(1, kTakes));
-        Log::info("playing sound {}", path);
+        const std::string take = folder + id + std::to_string(Engine::looksRandom().between(1, kTakes));
+        Log::info("playing sound Audio/Radio/{}", take);
+        const std::string path = kRadioFolder + take;
         if (Engine::resources().exists(path)) {
             speak(Engine::loadClip(path));
             return;
