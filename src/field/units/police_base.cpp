@@ -75,6 +75,10 @@ void PoliceBase::GoToPoint(Vec2 point) {
     behaviour.getState().goToPlace(point);
 }
 
+void PoliceBase::ReactToVision(ReportBase& report) {
+    behaviour.getState().ReactToVision(report);
+}
+
 bool PoliceBase::hasFreePlace() const {
     return countOf(criminalsInCar) < squad->getMaxCriminals();
 }
@@ -108,6 +112,8 @@ void PoliceBase::takeInjuried(std::shared_ptr<Injuried> patient) {
     scene->checkResolved(*squad->members.front());
     leaveReportOrder();
     tellOnRadio("medtransport");
+    // By now the unit is on its way, or has nowhere to go; either state only notes the call.
+    behaviour.getState().goToBase();
 }
 
 void PoliceBase::dropCargo() {

@@ -52,6 +52,8 @@ public:
     /// The player's orders.
     void GoToReport(ReportBase& report);
     void GoToPoint(Vec2 point);
+    /// An incident has come into sight; the current state decides what that means.
+    void ReactToVision(ReportBase& report);
 
     bool hasFreePlace() const;
     bool hasFreeMedicalPlace() const;
