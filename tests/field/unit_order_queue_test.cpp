@@ -2,6 +2,9 @@
 #include "field/unit_fixture.hpp"
 #include "incidents/report_base.hpp"
 
+#include <functional>
+#include <utility>
+
 namespace Tovrane::Testing {
 namespace {
 
@@ -121,6 +124,27 @@ TEST_F(UnitOrderQueue, AUnitThatStoppedListeningHearsNoCallsSelectionsOrPointers
     duty().SubscribeToEvents(duty().gameEvents);
     duty().gameEvents.RaiseOnPoliceSelect(nullptr);
     EXPECT_FALSE(duty().SelectedPoliceTeam);
+}
+
+TEST_F(UnitOrderQueue, TheDefaultAnswersOfAStateOnlyReachTheLog) {
+    const auto car = addUnit("ve_polcar", crossing(4, 4));
+    const auto incident = addIncident(endlessJob(), crossing(8, 4));
+    const auto other = addIncident(endlessJob(), crossing(4, 8));
+    car->GoToReport(*incident->marker());
+    PoliceBehaviourState& onway = car->behaviour.getState();
+
+    const std::vector<std::pair<std::function<void()>, std::string>> answers{
+        {[&] { onway.allUnitsCalledTo(*other->marker()); }, "DEFAULT allUnitsCalledTo"},
+        {[&] { onway.goToBase(); }, "DEFAULT goToBase"},
+        {[&] { onway.targetReached(); }, "DEFAULT targetReached"},
+        {[&] { onway.targetRunsAway(); }, "DEFAULT targetRunsAway"},
+    };
+    for (const auto& [answer, line] : answers) {
+        answer();
+        EXPECT_TRUE(wasLogged(line)) << line;
+        EXPECT_EQ(stateOf(car), "ONWAY") << line;
+        EXPECT_THAT(incident->marker()->assignedTeams, ElementsAre(car)) << line;
+    }
 }
 
 TEST_F(UnitOrderQueue, AllUnitPinsGoToOneLayer) {
