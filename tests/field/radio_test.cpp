@@ -65,6 +65,9 @@ TEST_F(Radio, ASquadCallOutNeedsAWholeNumber) {
     ASSERT_EQ(radio.teamSounds.size(), 3U);
     ASSERT_TRUE(radio.teamSounds[1]);
     EXPECT_THAT(radio.teamSounds[1]->name, testing::HasSubstr("Audio/Explosion3"));
+    ASSERT_TRUE(voice.clip());
+    EXPECT_THAT(voice.clip()->name, testing::HasSubstr("rvoice_team"));
+    EXPECT_TRUE(chatter.isMuted());
 }
 
 }  // namespace
