@@ -109,7 +109,8 @@ TEST_F(UnitOrderQueue, AnIncidentPointedOutSendsOnlyTheSelectedUnit) {
 TEST_F(UnitOrderQueue, AUnitThatStoppedListeningHearsNoCallsSelectionsOrPointers) {
     const auto car = addUnit("ve_polcar", crossing(4, 4));
     const auto incident = addIncident(endlessJob(), crossing(8, 4));
-    car->UnSubscribeFromEvents(duty().gameEvents);
+    car->behaviour.UnSubscribeFromEvents(duty().gameEvents);
+    car->visual.UnSubscribeFromEvents(duty().gameEvents);
 
     duty().gameEvents.RaiseOnPoliceSelect(car);
     EXPECT_EQ(duty().SelectedPoliceTeam, car) << "the controller still listens";

@@ -29,16 +29,6 @@ int countOf(const std::vector<Person>& people) {
 }
 }  // namespace
 
-void PoliceBase::SubscribeToEvents(GameEvents& events) {
-    behaviour.SubscribeToEvents(events);
-    visual.SubscribeToEvents(events);
-}
-
-void PoliceBase::UnSubscribeFromEvents(GameEvents& events) {
-    behaviour.UnSubscribeFromEvents(events);
-    visual.UnSubscribeFromEvents(events);
-}
-
 void PoliceBase::selectThis() {
     tellOnRadio("choose", kChooseSeconds);
     if (behaviour.targetReport && GameOrientation::isLandscape()) {

@@ -35,10 +35,6 @@ public:
         return added;
     }
     BaseFollower* Follower() override { return follower_.get(); }
-    /// Listens for selections, for incidents pointed out and for calls to all units.
-    void SubscribeToEvents(GameEvents& events);
-    void UnSubscribeFromEvents(GameEvents& events);
-
     /// Called when the unit becomes the selected one.
     void selectThis();
     /// Shows the text of "teamsvoices." + `textid`, with `value` in place of "{1}".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/duty/wiring_interfaces.hpp"
 #include "core/foundation/base_component.hpp"
 
 #include <optional>
@@ -11,7 +12,7 @@ class GameEvents;
 class PoliceBase;
 
 /// What the map shows of a unit. Plain state: the screens read it and draw it.
-class PoliceVisual : public BaseComponent<PoliceBase> {
+class PoliceVisual : public BaseComponent<PoliceBase>, public IEventSubscriber {
 public:
     /// Blue on the way to an incident, red (and twice as fast) in a fight.
     enum class Syrene { None, Blue, Red };
@@ -19,8 +20,8 @@ public:
     using BaseComponent::BaseComponent;
 
     /// Listens to the selection of units.
-    void SubscribeToEvents(GameEvents& events);
-    void UnSubscribeFromEvents(GameEvents& events);
+    void SubscribeToEvents(GameEvents& events) override;
+    void UnSubscribeFromEvents(GameEvents& events) override;
     /// A second selection in quick succession makes the camera follow the unit.
     void OnPoliceSelect(const PoliceBase* police);
     /// The speech bubble stays for `sec` real seconds, whatever the game speed.

@@ -33,6 +33,10 @@ void PoliceBehaviourComponent::setNewState(const std::string& stateName) {
     Log::info("On Set New State = {}", stateName);
 }
 
+void PoliceBehaviourComponent::Initialize() {
+    behaviourState = &statePatrol;
+}
+
 void PoliceBehaviourComponent::SubscribeToEvents(GameEvents& events) {
     events.OnCallAllToReport.connect(
         *this, [this](const Ref<ReportBase>& report) { onCallAllAvailableUnits(report); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/duty/wiring_interfaces.hpp"
 #include "core/foundation/base_component.hpp"
 #include "field/units/behaviour/order.hpp"
 #include "field/units/behaviour/state_onsite.hpp"
@@ -16,7 +17,9 @@ class GameEvents;
 class ObjectBase;
 
 /// A unit's state machine: its states, its order and the incident that it is assigned to.
-class PoliceBehaviourComponent : public BaseComponent<PoliceBase> {
+class PoliceBehaviourComponent : public BaseComponent<PoliceBase>,
+                                 public IInitializable,
+                                 public IEventSubscriber {
 public:
     using BaseComponent::BaseComponent;
 
@@ -30,9 +33,11 @@ public:
     void changeStateTo(PoliceBehaviourState& newState);
     void setNewState(const std::string& stateName);
 
+    /// Starts on patrol, without a change of state: nothing is announced and nothing stops.
+    void Initialize() override;
     /// Listens to calls to all units and to incidents pointed out for the selected unit.
-    void SubscribeToEvents(GameEvents& events);
-    void UnSubscribeFromEvents(GameEvents& events);
+    void SubscribeToEvents(GameEvents& events) override;
+    void UnSubscribeFromEvents(GameEvents& events) override;
     void onCallAllAvailableUnits(ReportBase* report);
     /// Sends the unit to the incident when it is the selected one.
     void OnReportSelected(ReportBase* report);
