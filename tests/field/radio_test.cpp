@@ -52,7 +52,7 @@ TEST_F(Radio, OneTakeIsLookedForUnderEverLongerNames) {
     EXPECT_TRUE(chatter.isMuted());
 
     radio.playSoundOne("voice2/rvoice_hello_");
-    EXPECT_TRUE(wasLogged("playing sound Audio/Radio/voice2/rvoice_hello_111"));
+    EXPECT_TRUE(wasLogged("playing sound voice2/rvoice_hello_111"));
 }
 
 TEST_F(Radio, ASquadCallOutNeedsAWholeNumber) {

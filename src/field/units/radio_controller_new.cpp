@@ -75,8 +75,8 @@ void RadioControllerNew::playSound(const std::string& id, const std::string& voi
 void RadioControllerNew::playSoundOne(const std::string& id) {
     std::string name = id + "1";
     for (int attempt = 0; attempt < kLongestTakeName; ++attempt, name += "1") {
-        const std::string path = fmt::format("{}{}", kRadioFolder, name);
-        Log::info("playing sound {}", path);
+        Log::info("playing sound {}", name);
+        const std::string path = kRadioFolder + name;
         if (Engine::resources().exists(path)) {
             speak(Engine::loadClip(path));
             return;
