@@ -106,7 +106,7 @@ void MemberBehavior::work() {
     try {
         target->executeActionsOnEnd();
     } catch (const std::exception& error) {
-        Log::error("error executing actions.. {}", error.what());
+        Log::info("error executing actions.. {}", error.what());
     }
     Log::info("{} resolved!", target->getCode());
     member->addExperience(kExperiencePerElement);
