@@ -1,3 +1,4 @@
+#include "citymap/city_data.hpp"
 #include "citymap/road_script.hpp"
 #include "citymap/view/camera_work.hpp"
 #include "citymap/view/city_imput.hpp"
@@ -98,6 +99,24 @@ TEST_F(UnitInput, TwoQuickSelectionsMakeTheCameraFollowUnlessAPopupIsUp) {
     PopUpManager::instance->hidePopUp();
     truck->input.Tapped();
     EXPECT_TRUE(CameraWork::instance->gotoTarget);
+}
+
+TEST_F(UnitInput, AKeptRouteLineShowsOnlyWithTheSelectionAndOneReplacedGoesBack) {
+    const auto truck = addUnit("ve_firetruck", crossing(4, 4));
+    const auto car = addUnit("ve_polcar", crossing(6, 4));
+    const Ref<RoadScript> first = CityData::instance->GetNewPathLine(2);
+    truck->visual.setPathObject(first);
+
+    truck->input.Tapped();
+    EXPECT_TRUE(first->isActiveSelf());
+    car->input.Tapped();
+    EXPECT_FALSE(first->isActiveSelf());
+
+    const Ref<RoadScript> second = CityData::instance->GetNewPathLine(2);
+    truck->visual.setPathObject(second);
+    step(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(truck->visual.pathObject, second);
 }
 
 TEST_F(UnitInput, ADoubleClickOnABuildingSendsTheUnitAndDuringDeploymentMakesItHome) {

@@ -2,6 +2,7 @@
 
 #include "core/duty/wiring_interfaces.hpp"
 #include "core/foundation/base_component.hpp"
+#include "engine/ref.hpp"
 
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@ namespace Tovrane {
 
 class GameEvents;
 class PoliceBase;
+class RoadScript;
 
 /// What the map shows of a unit. Plain state: the screens read it and draw it.
 class PoliceVisual : public BaseComponent<PoliceBase>, public IEventSubscriber {
@@ -32,6 +34,8 @@ public:
     void setSyreneBlue() { syrene = Syrene::Blue; }
     void setSyreneNone() { syrene = Syrene::None; }
     void setSeatsTaken(int no) { seatsTaken = no; }
+    /// A route line to show while the unit is selected. One held before goes back to its pool.
+    void setPathObject(Ref<RoadScript> line);
 
     /// The picture of the behaviour state.
     std::string statusIcon() const;
@@ -49,6 +53,8 @@ public:
     bool textFeedShown = false;
     /// Real seconds.
     float textFeedTTL = 0.f;
+    /// Shown only while the unit is selected; none by default.
+    Ref<RoadScript> pathObject;
 
 private:
     void update() override;
