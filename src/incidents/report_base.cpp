@@ -126,7 +126,7 @@ void ReportBase::showAndFollow() {
 }
 
 void ReportBase::setVisual(VISUAL_TYPES visualType) {
-    VisualUtils::setVisual(pinTag, visualType);
+    VisualUtils::setVisual(pinTag, visualType, OBJECT_TYPES::REPORT);
 }
 
 void ReportBase::moveTo(Vec2 place) {

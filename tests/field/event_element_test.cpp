@@ -25,6 +25,16 @@ TEST_F(EventElementTest, PropertiesIgnoreBlanksAndTheCaseOfKeys) {
     EXPECT_EQ(suspect->resolveType, Outcome::PRISON);
 }
 
+TEST_F(EventElementTest, OnlyCasualtiesHaveALineOfTheirOwnInTheReport) {
+    const auto casualty = addCasualty("light", "");
+    casualty->addReportEntry();
+    EXPECT_THAT(incident->afterActionReport, testing::HasSubstr(casualty->appearance->name));
+
+    expectError("DEFAULT ENTRY!");
+    addFire("fire", "")->addReportEntry();
+    EXPECT_THAT(incident->afterActionReport, testing::HasSubstr("DEFAULT ENTRY!?"));
+}
+
 TEST_F(EventElementTest, ABadPropertyIsLoggedAndChangesNothing) {
     const auto suspect = addSuspect("a", "");
     const std::string picture = suspect->iconName;

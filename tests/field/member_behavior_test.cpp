@@ -1,4 +1,7 @@
+#include "field/scene/element_codes.hpp"
 #include "support/on_site_test.hpp"
+
+#include <stdexcept>
 
 namespace Tovrane::Testing {
 namespace {
@@ -94,6 +97,51 @@ TEST_F(MemberBehaviorTest, WhoLeavesIsListedNowhere) {
 
     EXPECT_TRUE(fire->resolvers.empty());
     EXPECT_LT(heavy->getHealthPoints(), health);
+}
+
+TEST_F(MemberBehaviorTest, AMemberWhoGivesUpATaskStaysOnSiteAndChoosesAgain) {
+    const auto fire = addFire("fire", "work=1000");
+    const auto engine = setToWork("fire", 1);
+    MemberBehavior& behavior = *crewOf(engine, 0).getBehavior();
+    ASSERT_EQ(tasksOf(engine), "fire");
+
+    behavior.leaveTask();
+    EXPECT_TRUE(fire->resolvers.empty());
+    EXPECT_EQ(behavior.state, MemberState::WAITING);
+    EXPECT_THAT(scene->getSquads(), testing::ElementsAre(engine->squad));
+    runFor(2);
+    EXPECT_EQ(behavior.state, MemberState::WORKING);
+}
+
+/// A technical job, done at the first touch, whose end actions fail as a faulty call file's can.
+class FailingJob : public EventElement {
+public:
+    using EventElement::EventElement;
+    bool isResolved() const override { return done_; }
+    std::string getCode() const override { return ElementCode::kTech; }
+    bool resolve(MemberBehavior& /*member*/) override { return done_ = true; }
+    void executeActionsOnEnd() override { throw std::runtime_error("no such action"); }
+
+private:
+    bool done_ = false;
+};
+
+TEST_F(MemberBehaviorTest, FailedEndActionsStillCountTheWorkDone) {
+    scene->addElement("door", std::make_shared<FailingJob>(scene.get()));
+    const auto engine = addCrew("fire", 1);
+    const float experience = crewOf(engine, 0).experience;
+    bringOnSite(engine);
+
+    EXPECT_TRUE(runUntil([&] { return wasLogged("error executing actions.. no such action"); }));
+    EXPECT_GT(crewOf(engine, 0).experience, experience);
+}
+
+TEST_F(MemberBehaviorTest, AMemberWithoutASceneHasNothingToChoose) {
+    const auto engine = addCrew("fire", 1);
+    MemberBehavior& behavior = *crewOf(engine, 0).getBehavior();
+    expectError("NULL SCENE ELEMENTS!!!");
+    behavior.iterate(1);
+    EXPECT_EQ(behavior.state, MemberState::WAITING);
 }
 
 TEST_F(MemberBehaviorTest, AMemberDoesNotWorkOnSomebodyWhoHasBeenReplaced) {

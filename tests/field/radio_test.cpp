@@ -40,5 +40,35 @@ TEST_F(Radio, ALineWithoutARecordingIsReported) {
     EXPECT_FALSE(chatter.isMuted());
 }
 
+TEST_F(Radio, EveryTryForALineIsLogged) {
+    radio.playSound("rvoice_choose_", "voice2");
+    EXPECT_TRUE(wasLogged("playing sound Audio/Radio/voice2/rvoice_choose_"));
+}
+
+TEST_F(Radio, OneTakeIsLookedForUnderEverLongerNames) {
+    radio.playSoundOne("voice2/rvoice_choose_");
+    ASSERT_TRUE(voice.clip());
+    EXPECT_THAT(voice.clip()->name, testing::HasSubstr("voice2/rvoice_choose_1"));
+    EXPECT_TRUE(chatter.isMuted());
+
+    radio.playSoundOne("voice2/rvoice_hello_");
+    EXPECT_TRUE(wasLogged("playing sound voice2/rvoice_hello_111"));
+}
+
+TEST_F(Radio, ASquadCallOutNeedsAWholeNumber) {
+    radio.teamno = "three";
+    radio.playTeam("Explosion");
+    EXPECT_TRUE(radio.teamSounds.empty());
+
+    radio.teamno = "3";
+    radio.playTeam("Explosion");
+    ASSERT_EQ(radio.teamSounds.size(), 3U);
+    ASSERT_TRUE(radio.teamSounds[1]);
+    EXPECT_THAT(radio.teamSounds[1]->name, testing::HasSubstr("Audio/Explosion3"));
+    ASSERT_TRUE(voice.clip());
+    EXPECT_THAT(voice.clip()->name, testing::HasSubstr("rvoice_team"));
+    EXPECT_TRUE(chatter.isMuted());
+}
+
 }  // namespace
 }  // namespace Tovrane::Testing

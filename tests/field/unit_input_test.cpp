@@ -1,3 +1,4 @@
+#include "citymap/city_data.hpp"
 #include "citymap/road_script.hpp"
 #include "citymap/view/camera_work.hpp"
 #include "citymap/view/city_imput.hpp"
@@ -100,6 +101,24 @@ TEST_F(UnitInput, TwoQuickSelectionsMakeTheCameraFollowUnlessAPopupIsUp) {
     EXPECT_TRUE(CameraWork::instance->gotoTarget);
 }
 
+TEST_F(UnitInput, AKeptRouteLineShowsOnlyWithTheSelectionAndOneReplacedGoesBack) {
+    const auto truck = addUnit("ve_firetruck", crossing(4, 4));
+    const auto car = addUnit("ve_polcar", crossing(6, 4));
+    const Ref<RoadScript> first = CityData::instance->GetNewPathLine(2);
+    truck->visual.setPathObject(first);
+
+    truck->input.Tapped();
+    EXPECT_TRUE(first->isActiveSelf());
+    car->input.Tapped();
+    EXPECT_FALSE(first->isActiveSelf());
+
+    const Ref<RoadScript> second = CityData::instance->GetNewPathLine(2);
+    truck->visual.setPathObject(second);
+    step(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(truck->visual.pathObject, second);
+}
+
 TEST_F(UnitInput, ADoubleClickOnABuildingSendsTheUnitAndDuringDeploymentMakesItHome) {
     const auto truck = addUnit("ve_firetruck", crossing(4, 4));
     const Vec2 oldHome = truck->squad->assignedToPlace;
@@ -119,6 +138,29 @@ TEST_F(UnitInput, ADoubleClickOnABuildingSendsTheUnitAndDuringDeploymentMakesItH
     station->input.pressed();
     truck->setDefaultLocation();
     EXPECT_LT(distance(truck->position(), station->position()), 0.1f);
+}
+
+TEST_F(UnitInput, ATapOnABuildingSendsTheUnitOnlyDuringADutyAndNotThroughTheInterface) {
+    const auto truck = addUnit("ve_firetruck", crossing(4, 4));
+    const auto station = addBuilding("fire", crossing(6, 10));
+    station->input.Tapped();
+    EXPECT_TRUE(wasLogged("OBJECT TAPPED:")) << "with no unit selected only the log hears of it";
+
+    truck->input.Tapped();
+    CityImput::instance->pointerOverInterface = true;
+    station->input.Tapped();
+    EXPECT_EQ(stateOf(truck), "PATROL");
+
+    CityImput::instance->pointerOverInterface = false;
+    duty().dutyMode = false;
+    station->input.Tapped();
+    EXPECT_EQ(stateOf(truck), "PATROL");
+    EXPECT_TRUE(wasLogged("object base:"));
+
+    duty().dutyMode = true;
+    station->input.Tapped();
+    EXPECT_EQ(stateOf(truck), "ONWAY");
+    EXPECT_TRUE(truck->behaviour.isHeadingFor(*station));
 }
 
 TEST_F(UnitInput, ABubbleStaysForRealSecondsAndOnlyIfTextsAreOn) {

@@ -16,4 +16,9 @@ void GameEvents::RaiseOnNewReport(Ref<ReportBase> report) {
     OnCallAllToReport.raise(report);
 }
 
+void GameEvents::RaiseOnReportSelected(Ref<ReportBase> report) {
+    Log::info("Report Selected Event");
+    OnReportSelected.raise(report);
+}
+
 }  // namespace Tovrane

@@ -15,8 +15,11 @@ public:
     void RaiseOnPoliceSelect(Ref<PoliceBase> police);
     /// Calls all units to an incident; each decides for itself whether to go.
     void RaiseOnNewReport(Ref<ReportBase> report);
+    /// Points the incident out to the selected unit, which goes there.
+    void RaiseOnReportSelected(Ref<ReportBase> report);
 
     Engine::Signal<Ref<ReportBase>> OnCallAllToReport;
+    Engine::Signal<Ref<ReportBase>> OnReportSelected;
     Engine::Signal<Ref<PoliceBase>> OnPoliceSelect;
 };
 

@@ -32,7 +32,7 @@ GameManager::~GameManager() = default;
 
 void GameManager::InitializeSingleton() {
     Log::info("GameManager InitializeSingleton");
-    gameEvents.OnPoliceSelect.connect(*this, [this](Ref<PoliceBase> police) { SelectPolice(police); });
+    SubscribeToEvents(gameEvents);
 }
 
 void GameManager::StartGameOnMap(const std::string& mapName) {

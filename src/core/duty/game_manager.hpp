@@ -2,6 +2,7 @@
 
 #include "core/duty/game_events.hpp"
 #include "core/duty/new_call_ind.hpp"
+#include "core/duty/wiring_interfaces.hpp"
 #include "core/foundation/singleton.hpp"
 #include "engine/routine.hpp"
 #include "engine/vec2.hpp"
@@ -50,7 +51,7 @@ struct IncidentRow {
 
 /// The duty controller. It takes the city game round from management through deployment and the duty to the
 /// settlement, runs the clock, and keeps the lists of all that is on the map. The screens read its state.
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager>, public IEventSubscriber {
 public:
     enum class Screen { Management, Duty };
 
@@ -183,6 +184,13 @@ public:
     void selectSearch(Ref<ReportBase> reportBase);
     void changeActiveSearchState(bool v);
     void setAllReportsVisual(VISUAL_TYPES visualType);
+    void setAllPoliceVisual(VISUAL_TYPES visualType);
+    /// The controller keeps the selection for as long as it listens to its own bus.
+    void SubscribeToEvents(GameEvents& events) override;
+    void UnSubscribeFromEvents(GameEvents& events) override;
+    /// Readies each part of a freshly made map object, then lets each listening part join the bus, both in
+    /// the order of the parts. Taking them off the bus again is the owner's task.
+    void InitializeObject(Engine::SceneObject& baseObject);
 
     // Leaving, and the outcome of a campaign city: game_manager_outcome.cpp
 

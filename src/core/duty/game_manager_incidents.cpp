@@ -26,6 +26,7 @@ Ref<ReportBase> GameManager::createReportBase(std::shared_ptr<ReportInstance> ne
     marker->attachTo(MapBase::instance->ReportNode);
     marker->reportInstance = std::move(newestReport);
     marker->moveTo(latLonToVect(report.lat, report.lon));
+    InitializeObject(*marker);
     if (!report.eventScene) report.makeScene();
     report.eventScene->reportBase = marker;
     marker->visual.icon = report.ofType->iconSprite.empty() ? report.getIcon() : report.ofType->iconSprite;

@@ -84,4 +84,28 @@ void GameManager::setAllReportsVisual(VISUAL_TYPES visualType) {
     for (const auto& marker : reportList) marker->setVisual(visualType);
 }
 
+void GameManager::setAllPoliceVisual(VISUAL_TYPES visualType) {
+    for (const auto& unit : policeList) unit->setVisual(visualType);
+}
+
+void GameManager::SubscribeToEvents(GameEvents& events) {
+    events.OnPoliceSelect.connect(*this, [this](Ref<PoliceBase> police) { SelectPolice(police); });
+}
+
+void GameManager::UnSubscribeFromEvents(GameEvents& events) {
+    events.OnPoliceSelect.disconnect(*this);
+}
+
+void GameManager::InitializeObject(Engine::SceneObject& baseObject) {
+    // A copy: a part may add parts while it readies itself.
+    const std::vector<Engine::Part*> parts = baseObject.parts();
+    for (Engine::Part* part : parts) {
+        if (auto* initializable = dynamic_cast<IInitializable*>(part)) initializable->Initialize();
+    }
+    for (Engine::Part* part : parts) {
+        if (auto* subscriber = dynamic_cast<IEventSubscriber*>(part))
+            subscriber->SubscribeToEvents(gameEvents);
+    }
+}
+
 }  // namespace Tovrane

@@ -72,7 +72,11 @@ void GameManager::ClearAll() {
     for (const auto& window : std::exchange(windows_, {})) {
         if (window) takeOffMap(*window);
     }
-    for (const auto& unit : std::exchange(policeList, {})) takeOffMap(*unit);
+    for (const auto& unit : std::exchange(policeList, {})) {
+        unit->behaviour.UnSubscribeFromEvents(gameEvents);
+        unit->visual.UnSubscribeFromEvents(gameEvents);
+        takeOffMap(*unit);
+    }
     clearMapNode(*MapBase::instance->OtherNode);
     clearMapNode(*MapBase::instance->PathsNode);
     reinforcements().clearReinforcements();

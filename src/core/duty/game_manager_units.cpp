@@ -48,7 +48,7 @@ Ref<PoliceBase> GameManager::CreatePoliceBase(const std::shared_ptr<PoliceSquad>
     ps->uiElement = unit;
     ps->reinforcements = reinforcements;
     equipFollower(*unit);
-    unit->SubscribeToEvents(gameEvents);
+    InitializeObject(*unit);
     unit->visual.icon = "Icons/Teams/" + ps->vehicleType().icon;
     unit->visual.seats = passengerSeats(*ps);
     if (!reinforcements) unit->setDefaultLocation();
@@ -81,6 +81,7 @@ Ref<ObjectBase> GameManager::createInfrastructureBase(std::shared_ptr<Infrastruc
     building->setPosition(latLonToVect(obj->lat, obj->lon));
     building->icon = obj->getSprite();
     building->infrastructure = std::move(obj);
+    InitializeObject(*building);
     infastructureList.push_back(building);
     return building;
 }

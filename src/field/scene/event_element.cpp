@@ -93,6 +93,11 @@ void EventElement::setIconOverlay(const std::string& imageId, bool blink) {
     iconBlink = blink;
 }
 
+void EventElement::addReportEntry() {
+    scene->reportInstance->addReportEntry("DEFAULT ENTRY!?");
+    Log::error("DEFAULT ENTRY!");
+}
+
 void EventElement::addReportLine(const std::string& key, const std::string& name) const {
     scene->reportInstance->addReportEntry(WendraxManager::Get(key, name));
 }

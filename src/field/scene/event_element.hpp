@@ -44,6 +44,8 @@ public:
     virtual std::string getCode() const;
     virtual std::string getTooltipDesc() const;
     virtual std::string getName() const { return typeName; }
+    /// The element's own line in the after-action report. Only kinds that have one call it.
+    virtual void addReportEntry();
 
     /// Applies items of the form `key=value`, separated by ";". One that fails is logged and skipped.
     void setParameters(const std::string& propertiesString);

@@ -134,14 +134,14 @@ void EventElement::setParameters(const std::string& propertiesString) {
 }
 
 void EventElement::setParameter(const std::string& prop) {
-    Log::debug("setting property : {}", prop);
+    Log::info("setting property : {}", prop);
     // "+=" sets like "=" does; it only moves the start of the value.
     const std::string_view sign = prop.find("+=") != std::string::npos ? "+=" : "=";
     const std::size_t at = prop.find(sign);
     if (at == std::string::npos) return;
     const std::string key = Text::toLower(prop.substr(0, at));
     const std::string value = prop.substr(at + sign.size());
-    Log::debug("setting prop : {} {} {} {}", getCode(), key, sign, value);
+    Log::info("setting prop : {} {} {} {}", getCode(), key, sign, value);
 
     if (!setPersonProperty(*this, key, value) && !setSuspectProperty(*this, key, value) &&
         !setOtherProperty(*this, key, value)) {

@@ -32,6 +32,8 @@ public:
     bool holds(const EventElement& element) const { return elements.holds(element); }
     /// A copy in the scene's order, safe to walk while elements come and go.
     std::vector<std::shared_ptr<EventElement>> getElements() const { return elements.values(); }
+    /// In order of arrival.
+    const std::vector<std::shared_ptr<PoliceSquad>>& getSquads() const { return squadsOnSite; }
     std::vector<std::shared_ptr<TeamMember>> getMembers() const;
     bool isOnSite(const TeamMember& member) const;
     /// The visible half of a search, as opposed to the incident that is searched for.

@@ -11,7 +11,7 @@ void EventTimer::iterate(float virtualTime) {
     timeLeft -= virtualTime;
     if (std::trunc(timeLeft) != loggedSeconds_) {
         loggedSeconds_ = std::trunc(timeLeft);
-        Log::debug("Timer {} TTL: {}", id, timeLeft);
+        Log::info("Timer {} TTL: {}", id, timeLeft);
     }
     if (timeLeft < 0) {
         isActive = false;

@@ -48,7 +48,7 @@ void FireJob::burnSomebody() {
 
 void FireJob::startResolveBy(TeamMember& member) {
     EventElement::startResolveBy(member);
-    Log::info("{} IS BEEING RESOLVED!", isTechnical ? "TECHJOB" : "FIREJOB");
+    Log::info(isTechnical ? "TECHJOB IS BEEING RESOLVED!" : "FIREJOB IS BEEING RESOLVED!");
     setIconOverlay(isTechnical ? "Icons/OnSite/on_site_techwork" : "Icons/OnSite/on_site_ext", true);
 }
 

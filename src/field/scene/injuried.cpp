@@ -44,7 +44,7 @@ bool Injuried::resolve(MemberBehavior& member) {
     if (!isResolved()) return false;
     ++LevelData::require().statistics.firstAidGiven;
     setIconOverlay(kTreatmentOverlay, false);
-    addReportLine("afterActionReport.first_aid", appearance->name);
+    addReportEntry();
     if (!isHeavy()) return true;
     if (member.unit().hasFreeMedicalPlace()) {
         member.unit().takeInjuried(sharedAs<Injuried>());
@@ -53,6 +53,10 @@ bool Injuried::resolve(MemberBehavior& member) {
         replaceWith(std::make_shared<InjuriedToHospital>(scene, appearance));
     }
     return true;
+}
+
+void Injuried::addReportEntry() {
+    addReportLine("afterActionReport.first_aid", appearance->name);
 }
 
 std::string Injuried::getCode() const {

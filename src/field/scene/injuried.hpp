@@ -15,6 +15,8 @@ public:
     bool isResolved() const override { return timeToResolve <= 0; }
     std::string getCode() const override;
     std::string getName() const override;
+    /// First aid given.
+    void addReportEntry() override;
     void notifyInjuried() override {}
     std::string getPersonTypeCode() const override;
 
@@ -39,6 +41,7 @@ public:
     bool isResolved() const override { return taken; }
     std::string getCode() const override;
     std::string getName() const override;
+    void addReportEntry() override {}
 
     bool taken = false;
 };

@@ -47,6 +47,11 @@ void MemberBehavior::leaveReport() {
     scene = nullptr;
 }
 
+void MemberBehavior::leaveTask() {
+    if (workTarget) workTarget->stopResolveBy(*member);
+    state = MemberState::WAITING;
+}
+
 void MemberBehavior::iterate(float virtualTime) {
     switch (state) {
     case MemberState::WAITING: wait(virtualTime); break;
@@ -56,15 +61,19 @@ void MemberBehavior::iterate(float virtualTime) {
 }
 
 void MemberBehavior::wait(float virtualTime) {
-    if (scene->reportInstance->isRollingConversation()) return;
+    if (scene && scene->reportInstance->isRollingConversation()) return;
     timeToThink -= virtualTime;
     if (timeToThink > 0) return;
     timeToThink = kThinkInterval;
     pickElement();
-    if (state != MemberState::WORKING) scene->checkResolved(*member);
+    if (state != MemberState::WORKING && scene) scene->checkResolved(*member);
 }
 
 void MemberBehavior::pickElement() {
+    if (!scene) {
+        Log::error("NULL SCENE ELEMENTS!!!");
+        return;
+    }
     EventElement* best = nullptr;
     int bestPriority = 0;
     for (const auto& element : scene->getElements()) {
@@ -97,7 +106,7 @@ void MemberBehavior::work() {
     try {
         target->executeActionsOnEnd();
     } catch (const std::exception& error) {
-        Log::error("error executing actions.. {}", error.what());
+        Log::info("error executing actions.. {}", error.what());
     }
     Log::info("{} resolved!", target->getCode());
     member->addExperience(kExperiencePerElement);

@@ -31,6 +31,8 @@ public:
     void initiate(EventScene& newScene);
     void iterate(float virtualTime);
     void leaveReport();
+    /// Gives up the work target, and waits for the next choice.
+    void leaveTask();
 
     /// 0 for what the member will not work on; one less for what somebody has started on already.
     int priorityFor(const EventElement& element) const;

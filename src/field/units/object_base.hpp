@@ -19,6 +19,8 @@ public:
 
     /// A press on the building. The second of a double click sends the selected unit there.
     void pressed();
+    /// A tap on the building sends the selected unit there at once, during a duty.
+    void Tapped();
 
 private:
     std::optional<double> previousClickTime_;
@@ -33,6 +35,8 @@ public:
 
     /// During deployment this also makes the building the squad's home place.
     void sendSelectedUnitHere();
+    /// The building's name and kind, for the log.
+    std::string toString() const;
 
     std::shared_ptr<InfrastructureInst> infrastructure;
     /// The picture of the building's type.

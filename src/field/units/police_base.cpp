@@ -1,6 +1,7 @@
 #include "field/units/police_base.hpp"
 
 #include "campaign/achievement_manager.hpp"
+#include "core/duty/game_events.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/duty/screens/duty_screen.hpp"
 #include "core/duty/screens/tutorial.hpp"
@@ -27,15 +28,6 @@ int countOf(const std::vector<Person>& people) {
     return static_cast<int>(people.size());
 }
 }  // namespace
-
-void PoliceBase::SubscribeToEvents(GameEvents& events) {
-    events.OnCallAllToReport.connect(behaviour, [this](const Ref<ReportBase>& report) {
-        // The incident of a call has no marker until its caller is located.
-        if (report) behaviour.getState().allUnitsCalledTo(*report);
-    });
-    events.OnPoliceSelect.connect(
-        visual, [this](const Ref<PoliceBase>& police) { visual.OnPoliceSelect(police.get()); });
-}
 
 void PoliceBase::selectThis() {
     tellOnRadio("choose", kChooseSeconds);
@@ -73,6 +65,10 @@ void PoliceBase::GoToPoint(Vec2 point) {
     behaviour.getState().goToPlace(point);
 }
 
+void PoliceBase::ReactToVision(ReportBase& report) {
+    behaviour.getState().ReactToVision(report);
+}
+
 bool PoliceBase::hasFreePlace() const {
     return countOf(criminalsInCar) < squad->getMaxCriminals();
 }
@@ -106,6 +102,8 @@ void PoliceBase::takeInjuried(std::shared_ptr<Injuried> patient) {
     scene->checkResolved(*squad->members.front());
     leaveReportOrder();
     tellOnRadio("medtransport");
+    // By now the unit is on its way, or has nowhere to go; either state only notes the call.
+    behaviour.getState().goToBase();
 }
 
 void PoliceBase::dropCargo() {

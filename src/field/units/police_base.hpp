@@ -35,9 +35,6 @@ public:
         return added;
     }
     BaseFollower* Follower() override { return follower_.get(); }
-    /// Listens for selections and for calls to all units, for as long as the unit lives.
-    void SubscribeToEvents(GameEvents& events);
-
     /// Called when the unit becomes the selected one.
     void selectThis();
     /// Shows the text of "teamsvoices." + `textid`, with `value` in place of "{1}".
@@ -51,6 +48,8 @@ public:
     /// The player's orders.
     void GoToReport(ReportBase& report);
     void GoToPoint(Vec2 point);
+    /// An incident has come into sight; the current state decides what that means.
+    void ReactToVision(ReportBase& report);
 
     bool hasFreePlace() const;
     bool hasFreeMedicalPlace() const;
@@ -75,7 +74,9 @@ public:
     /// Puts the unit at its squad's home place, or at a random station while it has none.
     void setDefaultLocation();
     void setLocation(double lat, double lon);
-    void setVisual(VISUAL_TYPES visualType) { VisualUtils::setVisual(pinTag, visualType); }
+    void setVisual(VISUAL_TYPES visualType) {
+        VisualUtils::setVisual(pinTag, visualType, OBJECT_TYPES::POLICE);
+    }
 
     std::shared_ptr<PoliceSquad> squad;
     PoliceBehaviourComponent behaviour{*this};

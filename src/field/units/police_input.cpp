@@ -27,14 +27,14 @@ void PoliceInput::Tapped() {
 void PoliceInput::select() {
     if (BaseObject().interactable) {
         GameManager::instance->gameEvents.RaiseOnPoliceSelect(&BaseObject());
-        Log::debug("Police Base Pressed");
+        Log::info("Police Base Pressed");
     }
 }
 
 void PoliceInput::PanStart(Vec2 finger) {
     if (!BaseObject().interactable || CityImput::instance->interfaceSelected) return;
     GameManager::instance->gameEvents.RaiseOnPoliceSelect(&BaseObject());
-    Log::debug("pan start");
+    Log::info("pan start");
     finger_ = finger;
     isDragging_ = true;
     preview_.stop();

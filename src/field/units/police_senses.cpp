@@ -35,7 +35,7 @@ void PoliceVision::keepLookingAt(Engine::Trigger& other) {
 // A search's sectors belong to its marker: seeing one is seeing the search.
 void PoliceVision::onTrigger(Engine::Trigger& other) {
     if (auto* report = other.ownerOrParentAs<ReportBase>()) {
-        BaseObject().behaviour.getState().ReactToVision(*report);
+        BaseObject().ReactToVision(*report);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "field/units/police_visual.hpp"
 
+#include "citymap/road_script.hpp"
 #include "citymap/view/camera_work.hpp"
+#include "core/duty/game_events.hpp"
+#include "core/foundation/prefabs_database.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
 #include "engine/clock.hpp"
@@ -20,17 +23,33 @@ void PoliceVisual::update() {
     if (textFeedTTL <= 0.f) textFeedShown = false;
 }
 
+void PoliceVisual::SubscribeToEvents(GameEvents& events) {
+    events.OnPoliceSelect.connect(*this,
+                                  [this](const Ref<PoliceBase>& police) { OnPoliceSelect(police.get()); });
+}
+
+void PoliceVisual::UnSubscribeFromEvents(GameEvents& events) {
+    events.OnPoliceSelect.disconnect(*this);
+}
+
 void PoliceVisual::OnPoliceSelect(const PoliceBase* police) {
     if (police == &BaseObject()) {
         Select();
     } else {
         isSelected = false;
+        if (pathObject) pathObject->setActive(false);
     }
+}
+
+void PoliceVisual::setPathObject(Ref<RoadScript> line) {
+    if (pathObject) PrefabsDatabase::instance->Despawn(pathObject.get());
+    pathObject = std::move(line);
 }
 
 void PoliceVisual::Select() {
     if (PopUpManager::instance->popUp) return;
     isSelected = true;
+    if (pathObject) pathObject->setActive(true);
     const double now = Engine::clock().now;
     if (lastTapTime_ && now - *lastTapTime_ < kDoubleTapTime) {
         Log::info("Team tapped TWICE");

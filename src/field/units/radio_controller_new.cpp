@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/services/preferences_edit.hpp"
 #include "engine/random.hpp"
 #include "engine/resources.hpp"
+#include "engine/text.hpp"
 
 namespace Tovrane {
 
@@ -12,8 +15,12 @@ namespace {
 constexpr const char* kRadioFolder = "Audio/Radio/";
 constexpr const char* kChatterFolder = "Audio/Radio/chatter";
 constexpr const char* kDefaultVoice = "voice1";
+constexpr const char* kTeamClip = "Audio/Radio/rvoice_team";
+constexpr const char* kReportingClip = "Audio/Radio/rvoice_reporting";
 constexpr int kTakes = 3;
 constexpr int kTries = 6;
+/// Takes named "id1", "id11", "id111": the longest name that is looked for.
+constexpr int kLongestTakeName = 3;
 }  // namespace
 
 void RadioControllerNew::start() {
@@ -52,17 +59,42 @@ void RadioControllerNew::playRandomChatter() {
 
 void RadioControllerNew::playSound(const std::string& id, const std::string& voiceFolder) {
     if (muted_) return;
-    const std::string folder = kRadioFolder + (voiceFolder.empty() ? kDefaultVoice : voiceFolder) + "/";
+    const std::string folder = (voiceFolder.empty() ? kDefaultVoice : voiceFolder) + "/";
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        const std::string path = folder + id + std::to_string(Engine::looksRandom().between(1, kTakes));
+        const std::string take = folder + id + std::to_string(Engine::looksRandom().between(1, kTakes));
+        Log::info("playing sound Audio/Radio/{}", take);
+        const std::string path = kRadioFolder + take;
         if (Engine::resources().exists(path)) {
-            Log::debug("playing sound {}", path);
-            background_.setMuted(true);
-            rvoice_.play(path);
+            speak(Engine::loadClip(path));
             return;
         }
     }
     Log::error("No sound! {}", id);
+}
+
+void RadioControllerNew::playSoundOne(const std::string& id) {
+    std::string name = id + "1";
+    for (int attempt = 0; attempt < kLongestTakeName; ++attempt, name += "1") {
+        Log::info("playing sound {}", name);
+        const std::string path = kRadioFolder + name;
+        if (Engine::resources().exists(path)) {
+            speak(Engine::loadClip(path));
+            return;
+        }
+    }
+}
+
+void RadioControllerNew::playTeam(const std::string& id) {
+    const std::optional<int> number = Text::parseInt(teamno);
+    if (!number) return;
+    teamSounds = {Engine::loadClip(kTeamClip), Engine::loadClip(fmt::format("Audio/{}{}", id, *number)),
+                  Engine::loadClip(kReportingClip)};
+    speak(teamSounds.front());
+}
+
+void RadioControllerNew::speak(Engine::AudioClipPtr clip) {
+    background_.setMuted(true);
+    rvoice_.play(std::move(clip));
 }
 
 }  // namespace Tovrane

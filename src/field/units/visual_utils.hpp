@@ -11,12 +11,18 @@ struct MarkerPin {
 };
 
 enum class VISUAL_TYPES { FRONT, BACK };
+/// Whose pin it is.
+enum class OBJECT_TYPES { REPORT, POLICE };
 
 namespace VisualUtils {
 
-constexpr float kFrontDepth = -2.f;
+/// Pins of incidents and units share one front layer, so that either lies over the back.
+constexpr float REPORT_VISUAL_OFFSET = -2.f;
+/// Kept apart from the incidents' offset, though unit pins use the same front layer.
+constexpr float POLICE_VISUAL_OFFSET = -1.f;
+constexpr float kFrontDepth = REPORT_VISUAL_OFFSET;
 
-inline void setVisual(MarkerPin& pin, VISUAL_TYPES visualType) {
+inline void setVisual(MarkerPin& pin, VISUAL_TYPES visualType, OBJECT_TYPES /*objectType*/) {
     pin.depth = visualType == VISUAL_TYPES::FRONT ? kFrontDepth : 0.f;
 }
 

@@ -3,21 +3,43 @@
 #include "engine/ref.hpp"
 #include "engine/vec2.hpp"
 
-#include <variant>
-
 namespace Tovrane {
 
+class PoliceBase;
 class ReportBase;
 
-struct OrderGoToPlace {
-    Vec2 target;
+/// What a unit was told. An order records the trip; the unit's states read it and do the driving.
+class Order {
+public:
+    explicit Order(PoliceBase* assignedTo);
+    Order(const Order&) = delete;
+    Order& operator=(const Order&) = delete;
+    virtual ~Order() = default;
+
+    virtual Vec2 getTargetPlace() const { return {}; }
+    virtual void execute() {}
+    virtual void cancel() {}
+
+    Ref<PoliceBase> assignedTo;
 };
 
-struct OrderGoToReport {
+class OrderGoToReport final : public Order {
+public:
+    OrderGoToReport(ReportBase* targetReport, PoliceBase* assignedTo);
+
+    /// Where the incident is, or where the unit stands once the incident has gone.
+    Vec2 getTargetPlace() const override;
+
     Ref<ReportBase> targetReport;
 };
 
-/// What a unit was last told. A new order always replaces the old one.
-using Order = std::variant<std::monostate, OrderGoToPlace, OrderGoToReport>;
+class OrderGoToPlace final : public Order {
+public:
+    OrderGoToPlace(Vec2 target, PoliceBase* assignedTo) : Order(assignedTo), target(target) {}
+
+    Vec2 getTargetPlace() const override { return target; }
+
+    Vec2 target;
+};
 
 }  // namespace Tovrane

@@ -1,5 +1,6 @@
 #include "field/units/behaviour/police_behaviour_component.hpp"
 
+#include "core/duty/game_events.hpp"
 #include "core/duty/game_manager.hpp"
 #include "engine/log.hpp"
 #include "field/units/object_base.hpp"
@@ -22,13 +23,81 @@ void PoliceBehaviourComponent::update() {
 
 void PoliceBehaviourComponent::changeStateTo(PoliceBehaviourState& newState) {
     behaviourState->onNext();
-    Log::debug("change state to: {}", newState.getName());
+    Log::info("change state to: {}", newState.getName());
     behaviourState = &newState;
+    setNewState(newState.getName());
+}
+
+/// The screens read the state's status text and icon from the state itself, in every frame.
+void PoliceBehaviourComponent::setNewState(const std::string& stateName) {
+    Log::info("On Set New State = {}", stateName);
+}
+
+void PoliceBehaviourComponent::Initialize() {
+    behaviourState = &statePatrol;
+}
+
+void PoliceBehaviourComponent::SubscribeToEvents(GameEvents& events) {
+    events.OnCallAllToReport.connect(
+        *this, [this](const Ref<ReportBase>& report) { onCallAllAvailableUnits(report); });
+    events.OnReportSelected.connect(*this,
+                                    [this](const Ref<ReportBase>& report) { OnReportSelected(report); });
+}
+
+void PoliceBehaviourComponent::UnSubscribeFromEvents(GameEvents& events) {
+    events.OnCallAllToReport.disconnect(*this);
+    events.OnReportSelected.disconnect(*this);
+}
+
+void PoliceBehaviourComponent::onCallAllAvailableUnits(ReportBase* report) {
+    Log::info("CALL ALL UNITS EVENT RECEIVED");
+    // The incident of a call has no marker until its caller is located.
+    if (report != nullptr) behaviourState->allUnitsCalledTo(*report);
+}
+
+void PoliceBehaviourComponent::OnReportSelected(ReportBase* report) {
+    if (report == nullptr || GameManager::instance->SelectedPoliceTeam.get() != &BaseObject()) return;
+    Log::info("TARGET POINTED!");
+    behaviourState->goToReport(*report);
+}
+
+void PoliceBehaviourComponent::addOrder(std::shared_ptr<Order> order) {
+    if (currentOrder) {
+        ordersList.push_back(std::move(order));
+        return;
+    }
+    currentOrder = std::move(order);
+    currentOrder->execute();
+}
+
+void PoliceBehaviourComponent::cancelOrders() {
+    currentOrder.reset();
+    // Taken first: cancelling may give new orders.
+    for (const auto& waiting : std::exchange(ordersList, {})) waiting->cancel();
+}
+
+void PoliceBehaviourComponent::forceOrder(std::shared_ptr<Order> order) {
+    cancelOrders();
+    addOrder(std::move(order));
+}
+
+std::shared_ptr<Order> PoliceBehaviourComponent::getNextOrder() {
+    if (ordersList.empty()) return nullptr;
+    std::shared_ptr<Order> next = std::move(ordersList.front());
+    ordersList.pop_front();
+    return next;
+}
+
+void PoliceBehaviourComponent::executeNextOrder() {
+    currentOrder = getNextOrder();
+    if (currentOrder) currentOrder->execute();
 }
 
 void PoliceBehaviourComponent::GoToPlace(Vec2 point, bool changeState, std::function<void()> onEnd) {
     removeAssignation();
-    currentOrder = OrderGoToPlace{point};
+    auto order = std::make_shared<OrderGoToPlace>(point, &BaseObject());
+    cancelOrders();
+    addOrder(std::move(order));
     if (changeState) stateOnway.setActive();
 
     BaseFollower& follower = *BaseObject().Follower();
@@ -47,9 +116,11 @@ void PoliceBehaviourComponent::GoToPlace(Vec2 point, bool changeState, std::func
 
 void PoliceBehaviourComponent::GoToReport(ReportBase& report) {
     PoliceBase& unit = BaseObject();
-    currentOrder = OrderGoToReport{&report};
+    auto order = std::make_shared<OrderGoToReport>(&report, &unit);
+    cancelOrders();
+    addOrder(std::move(order));
     stateOnway.setActive();
-    Log::debug("Going to a report");
+    Log::info("Going to a report");
     unit.visual.setSyreneBlue();
 
     removeAssignation();
@@ -69,7 +140,7 @@ void PoliceBehaviourComponent::driveToTargetReport() {
 
 /// Arriving is a matter of contact. The end of the route only matters if the incident has moved or gone.
 void PoliceBehaviourComponent::OnPositionReach() {
-    Log::debug("OnPositionReach");
+    Log::info("OnPositionReach");
     if (targetReport) {
         driveToTargetReport();
         return;
@@ -86,14 +157,15 @@ void PoliceBehaviourComponent::removeAssignation() {
 }
 
 void PoliceBehaviourComponent::GetReadyForNextCall() {
-    Log::debug("Getting ready for next call");
+    Log::info("Getting ready for next call");
     removeAssignation();
     statePatrol.setActive();
 }
 
 bool PoliceBehaviourComponent::isHeadingFor(const ObjectBase& building) const {
-    const auto* order = std::get_if<OrderGoToPlace>(&currentOrder);
-    return order != nullptr && distance(order->target, building.position()) < kBuildingReach;
+    // A building counts only as the end of a trip to a place; a trip to an incident has its own end.
+    const auto* order = dynamic_cast<const OrderGoToPlace*>(currentOrder.get());
+    return order != nullptr && distance(order->getTargetPlace(), building.position()) < kBuildingReach;
 }
 
 bool PoliceBehaviourComponent::isHeadingForBuilding() const {

@@ -1,19 +1,25 @@
 #pragma once
 
+#include "core/duty/wiring_interfaces.hpp"
 #include "core/foundation/base_component.hpp"
 #include "field/units/behaviour/order.hpp"
 #include "field/units/behaviour/state_onsite.hpp"
 #include "field/units/behaviour/state_onway.hpp"
 #include "field/units/behaviour/state_patrol.hpp"
 
+#include <deque>
 #include <functional>
+#include <memory>
 
 namespace Tovrane {
 
+class GameEvents;
 class ObjectBase;
 
 /// A unit's state machine: its states, its order and the incident that it is assigned to.
-class PoliceBehaviourComponent : public BaseComponent<PoliceBase> {
+class PoliceBehaviourComponent : public BaseComponent<PoliceBase>,
+                                 public IInitializable,
+                                 public IEventSubscriber {
 public:
     using BaseComponent::BaseComponent;
 
@@ -25,6 +31,25 @@ public:
     bool isOnSite() const { return behaviourState == &stateOnsite || behaviourState == &stateFighting; }
     /// For the states themselves; everyone else calls a state's `setActive`.
     void changeStateTo(PoliceBehaviourState& newState);
+    void setNewState(const std::string& stateName);
+
+    /// Starts on patrol, without a change of state: nothing is announced and nothing stops.
+    void Initialize() override;
+    /// Listens to calls to all units and to incidents pointed out for the selected unit.
+    void SubscribeToEvents(GameEvents& events) override;
+    void UnSubscribeFromEvents(GameEvents& events) override;
+    void onCallAllAvailableUnits(ReportBase* report);
+    /// Sends the unit to the incident when it is the selected one.
+    void OnReportSelected(ReportBase* report);
+
+    /// Waits behind the current order, or becomes current and runs when there is none.
+    void addOrder(std::shared_ptr<Order> order);
+    /// Drops the current order and cancels every waiting one.
+    void cancelOrders();
+    void forceOrder(std::shared_ptr<Order> order);
+    /// Takes the first waiting order off the queue; none when it is empty.
+    std::shared_ptr<Order> getNextOrder();
+    void executeNextOrder();
 
     /// Without `onEnd` the unit hands its cargo over if a building stands there, and goes on patrol.
     void GoToPlace(Vec2 point, bool changeState, std::function<void()> onEnd = {});
@@ -45,7 +70,10 @@ public:
     /// Never null.
     PoliceBehaviourState* behaviourState = &statePatrol;
 
-    Order currentOrder;
+    /// Waiting orders, first to run first.
+    std::deque<std::shared_ptr<Order>> ordersList;
+    /// None when the unit has not been told anything.
+    std::shared_ptr<Order> currentOrder;
     Ref<ReportBase> targetReport;
 
 private:

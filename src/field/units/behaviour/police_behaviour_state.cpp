@@ -3,6 +3,7 @@
 #include "core/duty/game_manager.hpp"
 #include "core/duty/screens/tutorial.hpp"
 #include "core/model/police_squad.hpp"
+#include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "engine/text.hpp"
 #include "field/units/police_base.hpp"
@@ -25,12 +26,17 @@ void PoliceBehaviourState::setActive() {
     unit().Follower()->Abort();
 }
 
+void PoliceBehaviourState::allUnitsCalledTo(ReportBase& /*report*/) {
+    Log::info("DEFAULT allUnitsCalledTo");
+}
+
 void PoliceBehaviourState::goToPlace(Vec2 place) {
     controller_.GoToPlace(place, true);
     unit().tellOnRadio("go");
 }
 
 void PoliceBehaviourState::goToReport(ReportBase& report) {
+    Log::info("DEFAULT goToReport");
     controller_.GoToReport(report);
     report.visual.blinkOnSet();
     unit().tellOnRadio("go");
@@ -40,6 +46,18 @@ void PoliceBehaviourState::goToBase(Vec2 position) {
     tutorial().notifyAction(TUTORIALACTION::SEND);
     if (canBackToBase()) controller_.GoToPlace(position, true);
     unit().tellOnRadio("go");
+}
+
+void PoliceBehaviourState::goToBase() {
+    Log::info("DEFAULT goToBase");
+}
+
+void PoliceBehaviourState::targetReached() {
+    Log::info("DEFAULT targetReached");
+}
+
+void PoliceBehaviourState::targetRunsAway() {
+    Log::info("DEFAULT targetRunsAway");
 }
 
 bool PoliceBehaviourState::ReactToVision(ReportBase& report) {

@@ -30,13 +30,16 @@ public:
     /// One step per frame while game time advances.
     virtual void behave() {}
 
-    virtual void allUnitsCalledTo(ReportBase& /*report*/) {}
+    virtual void allUnitsCalledTo(ReportBase& report);
     virtual void goToPlace(Vec2 place);
     virtual void goToReport(ReportBase& report);
     /// The player's order to go to the building at `position`.
     virtual void goToBase(Vec2 position);
     /// The unit's own return to the nearest building of its service, after work on site.
-    virtual void goToBase() {}
+    virtual void goToBase();
+    /// Kept for states that would react to the end of a trip or a runner's escape; none does.
+    virtual void targetReached();
+    virtual void targetRunsAway();
 
     virtual void collidesWith(Engine::Trigger& /*other*/) {}
     void stopCollideWith(Engine::Trigger& other);
@@ -60,6 +63,7 @@ public:
     using PoliceBehaviourState::PoliceBehaviourState;
 
     std::string getName() const override { return "OFF"; }
+    void allUnitsCalledTo(ReportBase&) override {}
     void goToPlace(Vec2) override {}
     void goToReport(ReportBase&) override {}
     void goToBase(Vec2) override {}

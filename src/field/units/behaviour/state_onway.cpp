@@ -33,7 +33,7 @@ void PoliceBehaviourStateOnway::setActive() {
 }
 
 void PoliceBehaviourStateOnway::behave() {
-    const auto* order = std::get_if<OrderGoToReport>(&controller_.currentOrder);
+    const auto* order = dynamic_cast<const OrderGoToReport*>(controller_.currentOrder.get());
     if (order == nullptr || !order->targetReport) return;
     ReportBase& runner = *order->targetReport;
     const bool wasPursuing = std::exchange(pursuing_, runner.behaviour.isOnRun());

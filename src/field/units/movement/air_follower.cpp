@@ -2,6 +2,7 @@
 
 #include "citymap/road_script.hpp"
 #include "core/duty/base_living_thing.hpp"
+#include "engine/log.hpp"
 #include "field/units/movement/ground_follower.hpp"
 
 #include <utility>
@@ -13,6 +14,7 @@ constexpr int kLinePoints = 2;
 }
 
 void AirFollower::GoTo(Vec2 target, Arrival onTargetReach) {
+    Log::info("BaseFollower GoTo");
     Abort();
     onTargetReach_ = std::move(onTargetReach);
     renewLine(kLinePoints);

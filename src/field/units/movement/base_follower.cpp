@@ -7,9 +7,14 @@
 #include "field/units/police_base.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace Tovrane {
+
+void BaseFollower::GoByPath(const std::vector<Vec2>& /*route*/) {
+    throw std::logic_error("this follower drives no road routes");
+}
 
 void BaseFollower::Abort() {
     stopMoving();

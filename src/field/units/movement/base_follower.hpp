@@ -6,6 +6,7 @@
 #include "engine/vec2.hpp"
 
 #include <functional>
+#include <vector>
 
 namespace Tovrane {
 
@@ -27,6 +28,9 @@ public:
     virtual void GoTo(Vec2 target, Arrival onTargetReach) = 0;
     /// As `GoTo`, but ends on the target itself even where no road does.
     virtual void GoOnto(Vec2 target, Arrival onTargetReach) = 0;
+    /// Drives a route that is already known, as if the route search had just found it. Only a road follower
+    /// can; the others throw.
+    virtual void GoByPath(const std::vector<Vec2>& route);
     /// Chases a fleeing incident.
     virtual void follow(GroundFollower& runner) = 0;
     /// Stands still, and forgets the arrival action and whoever was chased.

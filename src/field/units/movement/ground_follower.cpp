@@ -3,6 +3,7 @@
 #include "citymap/road_script.hpp"
 #include "core/duty/base_living_thing.hpp"
 #include "core/duty/game_manager.hpp"
+#include "engine/log.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -17,14 +18,26 @@ void GroundFollower::GoOnto(Vec2 target, Arrival onTargetReach) {
     searchRoute(target, Finish::OnTarget, std::move(onTargetReach));
 }
 
+void GroundFollower::GoByPath(const std::vector<Vec2>& route) {
+    const GameManager& game = *GameManager::instance;
+    if (!game.dutyMode && !game.deploymentMode) return;
+    dropSearch();
+    drive(route);
+}
+
 void GroundFollower::follow(GroundFollower& runner) {
     followedObject = &runner.BaseObject();
     GoTo(runner.attachedToNode, [this] { startFollowing(); });
 }
 
 void GroundFollower::Abort() {
-    seeker_.cancel();
+    dropSearch();
     BaseFollower::Abort();
+}
+
+void GroundFollower::dropSearch() {
+    if (std::exchange(searching_, false)) Log::warning("Had to fail OnPathSearchComplete ");
+    seeker_.cancel();
 }
 
 void GroundFollower::setAttached() {
@@ -34,17 +47,24 @@ void GroundFollower::setAttached() {
 void GroundFollower::searchRoute(Vec2 target, Finish finish, Arrival onTargetReach) {
     onTargetReach_ = std::move(onTargetReach);
     stopMoving();
+    searching_ = true;
     seeker_.startPath(attachedToNode, target, [this, target, finish](const Engine::Path& route) {
         OnPathSearchComplete(route, target, finish);
     });
 }
 
 void GroundFollower::OnPathSearchComplete(const Engine::Path& route, Vec2 target, Finish finish) {
+    searching_ = false;
     const GameManager& game = *GameManager::instance;
     if (!game.dutyMode && !game.deploymentMode) return;
-    myPath = route.points;
+    std::vector<Vec2> points = route.points;
     // Where no road leads there, the straight line is the only way to arrive at all.
-    if (finish == Finish::OnTarget || myPath.empty()) myPath.push_back(target);
+    if (finish == Finish::OnTarget || points.empty()) points.push_back(target);
+    drive(std::move(points));
+}
+
+void GroundFollower::drive(std::vector<Vec2> route) {
+    myPath = std::move(route);
     drawLine();
     startMoving(MoveTo());
 }
@@ -65,6 +85,7 @@ Routine GroundFollower::MoveTo() {
         if (pathObject_) pathObject_->setRoadSize(static_cast<int>(myPath.size() - next));
     }
     if (followedObject) {
+        Log::warning("need last goto iter...");
         const Vec2 runner = followedObject->position();
         while (!advanceTo(runner)) co_await nextBudget();
     }
@@ -80,8 +101,12 @@ Routine GroundFollower::followCourtine(std::vector<Vec2> trail) {
     distToGo_ = EffectiveSpeed();
     auto node = std::ranges::find_if(trail, [this](Vec2 point) { return IsNearTarget(point); });
     for (; node != trail.end() && followedObject; ++node) {
-        while (followedObject && !advanceTo(*node)) co_await nextBudget();
+        while (followedObject && !advanceTo(*node)) {
+            Log::debug("followCourtine iter");
+            co_await nextBudget();
+        }
     }
+    Log::warning("followCourtine END!");
 }
 
 bool GroundFollower::advanceTo(Vec2 point) {

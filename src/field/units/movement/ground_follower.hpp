@@ -15,6 +15,8 @@ public:
     /// Ends at the road node nearest to `target`.
     void GoTo(Vec2 target, Arrival onTargetReach) override;
     void GoOnto(Vec2 target, Arrival onTargetReach) override;
+    /// Keeps the arrival action of the last `GoTo`, if any.
+    void GoByPath(const std::vector<Vec2>& route) override;
     /// Drives to where the runner is on its route, and then along that route.
     void follow(GroundFollower& runner) override;
     void Abort() override;
@@ -34,6 +36,9 @@ private:
 
     void searchRoute(Vec2 target, Finish finish, Arrival onTargetReach);
     void OnPathSearchComplete(const Engine::Path& route, Vec2 target, Finish finish);
+    /// A pending route search is thrown away, and the warning says so.
+    void dropSearch();
+    void drive(std::vector<Vec2> route);
     void drawLine();
     void startFollowing();
 
@@ -44,6 +49,8 @@ private:
     bool advanceTo(Vec2 point);
 
     Engine::Seeker seeker_;
+    /// A route search has been asked for and not answered.
+    bool searching_ = false;
     /// World units still to cover in this frame.
     float distToGo_ = 0.f;
 };
