@@ -65,6 +65,17 @@ TEST_F(ShellAids, TheHomeKeyStoresAScreenshot) {
 TEST_F(ShellAids, TiltIsSmoothedAndBounded) {
     EXPECT_NEAR(FilterHelper(350).angle(10), 350.8f, 0.001f);
 
+    // Starting again forgets the old samples; a shorter window follows a change sooner.
+    FilterHelper filter(90);
+    filter.init(350);
+    EXPECT_NEAR(filter.angle(10), 350.8f, 0.001f);
+    filter.init(0, 4);
+    EXPECT_EQ(filter.numberOfSamples(), 4);
+    EXPECT_NEAR(filter.angle(8), 2, 0.001f);
+    EXPECT_NEAR(filter.angle(8), 4, 0.001f);
+    filter.init(20);
+    EXPECT_NEAR(filter.angle(20), 20, 0.001f);
+
     AccelerometerHelper tilt;
     tilt.addSample(0.2f, 0);
     EXPECT_NEAR(tilt.property("x").toFloat(), -0.3f, 0.001f);

@@ -2,6 +2,7 @@
 
 #include "engine/opener.hpp"
 #include "screen_support/test_window.hpp"
+#include "shell/start/start_cleaner.hpp"
 #include "shell/start/video_player.hpp"
 
 namespace Tovrane::Testing {
@@ -51,6 +52,32 @@ protected:
     std::shared_ptr<PublisherServer> server = std::make_shared<PublisherServer>();
     std::optional<TestWindow> window;
 };
+
+TEST_F(StartScreens, AnObjectIsHiddenRemovedOrMovedHomeAsSoonAsItIsMade) {
+    struct Cleaned : Engine::SceneObject {
+        explicit Cleaned(StartCleaner::Flags flags) : cleaner(*this, flags) { setPosition({3, 4}); }
+        StartCleaner cleaner;
+    };
+    struct Case {
+        StartCleaner::Flags flags;
+        bool shown;
+        bool kept;
+        Engine::Vec2 position;
+    };
+    for (const auto& [flags, shown, kept, position] :
+         {Case{{}, true, true, {3, 4}},
+          {{.hideOnStart = true, .nullLocation = true}, false, true, {0, 0}},
+          {{.nullLocation = true}, true, true, {0, 0}},
+          {{.deleteOnStart = true}, true, false, {3, 4}}}) {
+        const Engine::Ref<Cleaned> object = &Engine::scene().create<Cleaned>(flags);
+        EXPECT_EQ(object->isActiveSelf(), shown);
+        EXPECT_EQ(object->position().x, position.x);
+        EXPECT_EQ(object->position().y, position.y);
+        step();
+        EXPECT_EQ(object.get() != nullptr, kept);
+        if (object) object->destroy();
+    }
+}
 
 TEST_F(StartScreens, WithoutVideoThePublisherScreenComesAtOnceAndLeadsToTheMenu) {
     open("Start");

@@ -253,6 +253,18 @@ TEST_F(Menu, TheFreeGameButtonActionStartsTheCurrentCityOnlyWhenItsMapIsStored) 
     EXPECT_EQ(LevelData::current()->difficulty, 2);
 }
 
+TEST_F(Menu, StartingOnAGivenCityMakesItCurrentAndSaysSo) {
+    store("7");
+    open();
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    LevelData::isCareer = false;
+    GUIMenuManager::instance->StartOnMap("7");
+    ASSERT_TRUE(gameOpens());
+    EXPECT_EQ(Preferences::cityID, "7");
+    EXPECT_THAT(lines, testing::Contains("Starting on: 7"));
+}
+
 TEST_F(Menu, ALockedCityIsRefusedAndASaveIsResetOnlyInItsOwnWay) {
     store(kLockedCity);
     Files::write(SavePaths::story(kFirstCity), "<LevelData/>");
@@ -338,17 +350,18 @@ TEST_F(Menu, TheCarouselTurnsOnAFastSwipeAndOpensOnANewlyUnlockedCity) {
 }
 
 TEST_F(Menu, AccessCodesSwitchTheDebugAidsInsteadOfSearching) {
-    Engine::prefs().setString("hideDebuggerCode", "enough");
     open();
     press({"menu.freeGame"});
     search("panelvisorup");
     EXPECT_TRUE(Preferences::showDebugger && Engine::prefs().getSwitch("showDebugger"));
-    search("enough");
-    EXPECT_FALSE(Preferences::showDebugger);
-    Engine::prefs().setString("showDebuggerCode", "");
-    search("");
-    EXPECT_FALSE(Preferences::showDebugger);
+    search("quietconsole");
+    EXPECT_FALSE(Preferences::showDebugger || Engine::prefs().getSwitch("showDebugger"));
     EXPECT_TRUE(web->asked.empty());
+
+    // Letter case counts: this is a city's name.
+    search("Panelvisorup");
+    EXPECT_FALSE(Preferences::showDebugger);
+    EXPECT_FALSE(web->asked.empty());
 }
 
 TEST_F(Menu, OptionsAreStoredAndTheLevelsOnlyOnLeaving) {

@@ -244,6 +244,12 @@ void GUIMenuManager::StartOnMap() {
     startRoutine(TipManager::instance->levelLoadCoroutine());
 }
 
+void GUIMenuManager::StartOnMap(const std::string& cityId) {
+    Preferences::cityID = cityId;
+    Log::info("Starting on: {}", cityId);
+    StartOnMap();
+}
+
 Routine GUIMenuManager::showUnlockedCity() {
     const Campaign& campaign = PlayerProfileManager::profile().campaign;
     const int page = campaign.indexOf(Preferences::lastCityID) + 1;

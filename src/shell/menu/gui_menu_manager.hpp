@@ -60,6 +60,8 @@ public:
     /// From 1 to 4. Starts the game.
     Q_INVOKABLE void setDifficulty(int level);
     void StartOnMap();
+    /// Makes that the current city first.
+    void StartOnMap(const std::string& cityId);
 
     /// Empty for a city outside the campaign.
     static std::shared_ptr<Scenario> campaignEntry(const std::string& cityId);
