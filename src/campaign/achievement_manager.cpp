@@ -154,7 +154,7 @@ void AchievementManager::onSignedIn() {
     if (const auto days = Engine::gameService().daysSinceLastPlayed()) {
         Log::info("It has been {} days", *days);
     } else {
-        Log::info("Cannot get stats!");
+        Log::warning("Cannot get stats!");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSysInfo>
 
+#include "core/model/level_data.hpp"
 #include "core/services/preferences_edit.hpp"
 #include "engine/clock.hpp"
 #include "shell/console/console_manager.hpp"
@@ -29,6 +30,7 @@ void ConsoleController::refresh() {
     const ConsoleManager* console = ConsoleManager::instance;
     bool differs = assign(shown_, console && console->consolePanel);
     differs |= assign(debugging_, console && Preferences::showDebugger);
+    differs |= assign(canSave_, debugging_ && LevelData::current() != nullptr);
     if (debugging_) {
         differs |= countFrames();
         differs |= readVolumes();
@@ -73,6 +75,14 @@ void ConsoleController::submit() {
     ConsoleManager::instance->device = describeDevice();
     ConsoleManager::instance->Submit();
     refresh();
+}
+
+void ConsoleController::saveGame() {
+    if (LevelData* city = LevelData::current()) Log::guarded([city] { city->SaveXML(); });
+}
+
+void ConsoleController::reportClick(bool isRightButton) {
+    Log::warning(isRightButton ? "Report right click" : "Report click");
 }
 
 void ConsoleController::recall() {
