@@ -156,7 +156,7 @@ TEST_F(Menu, ACityIsSearchedDownloadedPlayedAndDeleted) {
     press({"popUp.ok"});
     search("O'slo.");
     window->savePictures("menu-found-city");
-    press({"playCity", "menu.difficulty.1"});
+    press({"stored.7", "menu.difficulty.1"});
     ASSERT_TRUE(gameOpens());
     EXPECT_FALSE(LevelData::isCareer);
     EXPECT_EQ(Preferences::cityID, "7");
@@ -201,9 +201,9 @@ TEST_F(Menu, AnOutdatedMapAndItsSaveStayUntilTheUpdateHasArrived) {
     EXPECT_TRUE(MapDownloader::isAllCityFilesStored("7") && Files::exists(SavePaths::freeGame("7")));
 
     host("7");
-    press({"popUp.ok", "playCity", "popUp.ok"});
+    press({"popUp.ok", "stored.7", "popUp.ok"});
     EXPECT_FALSE(Files::exists(SavePaths::freeGame("7")));
-    press({"playCity"});
+    press({"stored.7"});
     EXPECT_TRUE(window->isShown("menu.difficulty.1"));
 }
 

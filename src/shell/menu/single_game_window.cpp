@@ -71,7 +71,6 @@ void SingleGameWindow::preview(const QString& cityId) {
     previewName_ = nameOf(cityId);
     previewPicture_ = listed ? toQt(TextureLoader::getTexturePath(id, TextureType::BCGsmall).string()) : "";
     previewCredit_ = listed ? toQt(StoredMaps::mapCredit(id)) : "";
-    previewSaved_ = listed && Files::exists(SavePaths::freeGame(id));
     previewId_ = listed ? cityId : "";
     Q_EMIT changed();
 }

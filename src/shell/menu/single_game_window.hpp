@@ -19,7 +19,6 @@ class SingleGameWindow : public QObject, public Engine::SceneObject {
     Q_PROPERTY(QString previewPicture MEMBER previewPicture_ NOTIFY changed)
     /// Where the preview's map comes from, as its picture says; empty when it says nothing.
     Q_PROPERTY(QString previewCredit MEMBER previewCredit_ NOTIFY changed)
-    Q_PROPERTY(bool previewSaved MEMBER previewSaved_ NOTIFY changed)
     Q_PROPERTY(bool searchTowns READ searchTowns NOTIFY changed)
 
 public:
@@ -58,7 +57,6 @@ private:
     QString previewName_;
     QString previewPicture_;
     QString previewCredit_;
-    bool previewSaved_ = false;
 };
 
 }  // namespace Tovrane
