@@ -127,6 +127,11 @@ TEST_F(MenuConsole, IsWorkedFromTheKeyboardAndShowsTheLog) {
     window.settle();
     EXPECT_THAT(window.text("console.readOuts"), testing::HasSubstr("Music 1.0"));
     EXPECT_FALSE(window.isShown("console.save")) << "the menu has no city game";
+    EXPECT_EQ(window.text("console.orientation"), "LANDSCAPE");
+    window.resize({750, 1334});
+    EXPECT_EQ(window.text("console.orientation"), "PORTRAIT");
+    EXPECT_TRUE(wasLogged("OnScreenOrientationChange"));
+    window.resize({1280, 720});
     window.click("console.readOuts.area");
     EXPECT_TRUE(wasLogged("Report click"));
     window.savePictures("debug-objects");

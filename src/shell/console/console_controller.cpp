@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
+#include <array>
 
 #include "core/model/level_data.hpp"
+#include "core/services/game_orientation.hpp"
 #include "core/services/preferences_edit.hpp"
 #include "engine/clock.hpp"
 #include "shell/console/console_manager.hpp"
@@ -32,6 +34,8 @@ void ConsoleController::refresh() {
     differs |= assign(debugging_, console && Preferences::showDebugger);
     differs |= assign(canSave_, debugging_ && LevelData::current() != nullptr);
     if (debugging_) {
+        constexpr std::array kModeNames{"LANDSCAPE", "PORTRAIT", "UNKNOWN"};
+        differs |= assign(orientation_, kModeNames.at(static_cast<std::size_t>(GameOrientation::current)));
         differs |= countFrames();
         differs |= readVolumes();
     }

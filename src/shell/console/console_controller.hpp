@@ -17,6 +17,8 @@ class ConsoleController : public QObject {
     Q_PROPERTY(bool debugging MEMBER debugging_ NOTIFY changed)
     /// A city game runs, which the debug objects' save button can store.
     Q_PROPERTY(bool canSave MEMBER canSave_ NOTIFY changed)
+    /// The name of the screen's orientation mode.
+    Q_PROPERTY(QString orientation MEMBER orientation_ NOTIFY changed)
     Q_PROPERTY(int framesPerSecond MEMBER framesPerSecond_ NOTIFY changed)
     Q_PROPERTY(float soundVolume MEMBER soundVolume_ NOTIFY changed)
     Q_PROPERTY(float musicVolume MEMBER musicVolume_ NOTIFY changed)
@@ -50,6 +52,7 @@ private:
     bool shown_ = false;
     bool debugging_ = false;
     bool canSave_ = false;
+    QString orientation_;
     int framesPerSecond_ = 0;
     float soundVolume_ = 0;
     float musicVolume_ = 0;

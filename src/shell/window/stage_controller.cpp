@@ -1,14 +1,17 @@
 #include "shell/window/stage_controller.hpp"
 
 #include "core/services/game_orientation.hpp"
+#include "engine/log.hpp"
 #include "widgets/assign.hpp"
 
 namespace Tovrane {
 
 StageController::StageController() {
     SceneView::opened.connect(*this, [this](SceneView& view) { add(view); });
-    ScreenOrientationComponent::onScreenOrientationChange.connect(*this,
-                                                                  [this](auto) { followOrientation(); });
+    ScreenOrientationComponent::onScreenOrientationChange.connect(*this, [this](auto) {
+        followOrientation();
+        Log::info("OnScreenOrientationChange");
+    });
     followOrientation();
 }
 

@@ -36,6 +36,14 @@ Item {
             onClicked: root.controller.saveGame()
         }
         Label {
+            objectName: "console.orientation"
+            anchors.right: parent.right
+            text: root.controller.orientation
+            kind: Label.Secondary
+            style: Text.Outline
+            styleColor: Theme.ground
+        }
+        Label {
             objectName: "console.readOuts"
             text: Tr.text("console.readOuts", root.controller.framesPerSecond, root.controller.soundVolume.toFixed(1), root.controller.musicVolume.toFixed(1))
             kind: Label.Secondary
