@@ -1,8 +1,10 @@
 #include "shell/window/stage_controller.hpp"
 
 #include "core/services/game_orientation.hpp"
+#include "engine/clock.hpp"
 #include "engine/log.hpp"
 #include "widgets/assign.hpp"
+#include "widgets/sliding_panel_component.hpp"
 
 namespace Tovrane {
 
@@ -16,6 +18,7 @@ StageController::StageController() {
 }
 
 void StageController::refresh() {
+    BasicSlidingPanelComponent::glideAll(Engine::clock().deltaTime);
     popUp_.refresh();
     loading_.refresh();
     console_.refresh();
