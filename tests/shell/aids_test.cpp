@@ -1,3 +1,4 @@
+#include "core/services/mobile_store.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences_edit.hpp"
 #include "engine/opener.hpp"
@@ -39,6 +40,15 @@ TEST_F(ShellAids, ARatingIsAskedForOnlyWithAStoreAndUntilItIsGiven) {
     window.click("popUp.a");
     EXPECT_THAT(opened, ElementsAre("market://details?id=org.example.game"));
     EXPECT_FALSE(Engine::prefs().getSwitch("isRateUsEnabled", true));
+
+    // The store page without the popup, and the free edition's only once it has one.
+    RateUsComponent::rateOnMarket();
+    MobileStore::goToDemoStore();
+    Engine::prefs().setString("demoPackageId", "org.example.game.free");
+    MobileStore::goToDemoStore();
+    EXPECT_THAT(opened,
+                ElementsAre("market://details?id=org.example.game", "market://details?id=org.example.game",
+                            "market://details?id=org.example.game.free"));
 }
 
 TEST_F(ShellAids, AProblemReportIsEscapedAndCarriesTheNewestLogs) {

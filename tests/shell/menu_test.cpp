@@ -265,6 +265,25 @@ TEST_F(Menu, StartingOnAGivenCityMakesItCurrentAndSaysSo) {
     EXPECT_THAT(lines, testing::Contains("Starting on: 7"));
 }
 
+TEST_F(Menu, TheOldLanguagePanelOnlyNamesTwoLanguages) {
+    open();
+    GUIMenuManager::instance->GetLanguages();
+    const KeyedListModel& panel = GUIMenuManager::instance->languagePanel();
+    ASSERT_EQ(panel.count(), 2);
+    EXPECT_EQ(panel.rows()[0]["name"], "en-US");
+    EXPECT_EQ(panel.rows()[1]["name"], "pl-PL");
+}
+
+TEST_F(Menu, AStoredCityHasItsPicturesOnlyWhileTheFullAndTheBigAreBoth) {
+    store("7");
+    EXPECT_TRUE(SingleGameWindow::isDemoCityMapExist("7"));
+    std::filesystem::remove(mapsFolder() / "7BCGsmall.png");
+    EXPECT_TRUE(SingleGameWindow::isDemoCityMapExist("7"));
+    std::filesystem::remove(mapsFolder() / "7BCGbig.png");
+    EXPECT_FALSE(SingleGameWindow::isDemoCityMapExist("7"));
+    EXPECT_FALSE(SingleGameWindow::isDemoCityMapExist("../7"));
+}
+
 TEST_F(Menu, ALockedCityIsRefusedAndASaveIsResetOnlyInItsOwnWay) {
     store(kLockedCity);
     Files::write(SavePaths::story(kFirstCity), "<LevelData/>");
@@ -347,6 +366,16 @@ TEST_F(Menu, TheCarouselTurnsOnAFastSwipeAndOpensOnANewlyUnlockedCity) {
         pages.endDrag();
         EXPECT_EQ(pages.currentPage(), swipe.page) << swipe.travel << " in " << swipe.seconds;
     }
+
+    // Turned upright, the carousel keeps its page; the page at the strip's left edge follows it.
+    const CityWindow& carousel = *GUIMenuManager::instance->property("cityWindow").value<CityWindow*>();
+    pages.SetPage(3);
+    window->resize(kPortrait);
+    EXPECT_EQ(pages.currentPage(), 3);
+    EXPECT_TRUE(wasLogged("The city carousel was laid out again"));
+    EXPECT_EQ(carousel.CurrentScreen(), 3);
+    pages.SetPage(0);
+    EXPECT_EQ(carousel.CurrentScreen(), 0);
 }
 
 TEST_F(Menu, AccessCodesSwitchTheDebugAidsInsteadOfSearching) {

@@ -180,6 +180,16 @@ void GUIMenuManager::refreshContinue() {
     continueText_ = localized(continued_.isTutorial ? "Menu.button.startTutorial" : "Menu.button.continue");
 }
 
+void GUIMenuManager::GetLanguages() {
+    addLangButtons("en-US");
+    addLangButtons("pl-PL");
+}
+
+void GUIMenuManager::addLangButtons(const std::string& lang) {
+    languagePanel_.setRows(languagePanel_.rows() +
+                           KeyedListModel::Rows{{{"key", languagePanel_.count()}, {"name", toQt(lang)}}});
+}
+
 std::shared_ptr<Scenario> GUIMenuManager::campaignEntry(const std::string& cityId) {
     const Campaign& campaign = PlayerProfileManager::profile().campaign;
     const int index = campaign.indexOf(cityId);

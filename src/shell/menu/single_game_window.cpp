@@ -98,6 +98,11 @@ void SingleGameWindow::deleteCity(const QString& cityId) {
     GUIMenuManager::instance->chooseBackdrop();
 }
 
+bool SingleGameWindow::isDemoCityMapExist(const std::string& id) {
+    return Files::isSafeId(id) && Files::exists(TextureLoader::getTexturePath(id, TextureType::BCG)) &&
+           Files::exists(TextureLoader::getTexturePath(id, TextureType::BCGbig));
+}
+
 bool SingleGameWindow::searchTowns() const {
     return Preferences::searchTowns;
 }

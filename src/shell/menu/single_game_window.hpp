@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE void offerCityOfTheDay();
     Q_INVOKABLE void offerRandomCity();
 
+    /// The city's full and big pictures are stored.
+    static bool isDemoCityMapExist(const std::string& id);
+
     /// Keeps letters and digits of any script, underscores, blanks and hyphens.
     static QString filterCityName(QString cityName);
 
