@@ -2,6 +2,7 @@
 
 #include "engine/opener.hpp"
 #include "screen_support/test_window.hpp"
+#include "shell/menu/button_actions.hpp"
 #include "shell/start/start_cleaner.hpp"
 #include "shell/start/video_player.hpp"
 
@@ -99,7 +100,7 @@ TEST_F(StartScreens, WithoutVideoThePublisherScreenComesAtOnceAndLeadsToTheMenu)
 TEST_F(StartScreens, TheExitScreenAlwaysShowsAndEndsTheApp) {
     Engine::prefs().setInt(Launcher::NEVER_SHOW_AGAIN_KEY, 1);
     open("Menu");
-    Engine::scene().loadAdditive(Launcher::kScene);
+    ButtonActions::QuitGame();
     window->settle();
     window->savePictures("exit");
     EXPECT_FALSE(window->isShown("launcher.neverShowAgain"));

@@ -22,8 +22,8 @@
 #include "engine/random.hpp"
 #include "engine/scene.hpp"
 #include "shell/console/console_manager.hpp"
-#include "shell/launcher/launcher.hpp"
 #include "shell/menu/audio_manager.hpp"
+#include "shell/menu/button_actions.hpp"
 #include "shell/menu/saved_games.hpp"
 #include "shell/menu/stored_maps.hpp"
 #include "widgets/qt_text.hpp"
@@ -164,7 +164,7 @@ void GUIMenuManager::openBrastowPage() {
 }
 
 void GUIMenuManager::quitGame() {
-    Engine::scene().loadAdditive(Launcher::kScene);
+    ButtonActions::QuitGame();
 }
 
 void GUIMenuManager::setUpContinue() {
