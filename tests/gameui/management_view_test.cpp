@@ -288,6 +288,12 @@ TEST_P(ManagementView, UprightItsPagesFollowASwipeAndRestOnTheNearerOne) {
     EXPECT_EQ(pageAfter({740, 600}, -600), GameOrientation::isLandscape() ? 0 : 1);
     EXPECT_EQ(pageAfter({32, 600}, 600), 0);
     EXPECT_EQ(pageAfter({500, 400}, -400), GameOrientation::isLandscape() ? 0 : 1);
+
+    // Past the last page the strip follows the finger, and then glides back to rest where it was.
+    const auto stockLeft = [&] { return window.item("management.stock").mapToScene({0, 0}).x(); };
+    const qreal resting = stockLeft();
+    EXPECT_EQ(pageAfter({740, 600}, -600), GameOrientation::isLandscape() ? 0 : 1);
+    EXPECT_NEAR(stockLeft(), resting, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ManagementView, testing::ValuesIn(kDevices),

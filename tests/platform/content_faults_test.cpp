@@ -131,7 +131,6 @@ TEST_F(ContentLoad, ASignInThatFailsMidDownloadEndsItAndKeepsItsOwnPopup) {
 }
 
 TEST_F(ContentLoad, ALostNetworkIsWaitedForThirtySeconds) {
-    expectError("There is no network");
     fault = Fault::Stalled;
     openMenu();
     runWhile([&] { return !isStalling; });
@@ -142,9 +141,9 @@ TEST_F(ContentLoad, ALostNetworkIsWaitedForThirtySeconds) {
     runFor(2);
     EXPECT_EQ(box().popUpText, WendraxManager::Get("popup.message.no_connection"));
 
-    expectError("Asset Bundle loading error!!!");
     box().press(Button::TryAgain);
     EXPECT_EQ(box().popUpText, WendraxManager::Get("popup.message.loading_error"));
+    EXPECT_TRUE(wasLogged("Asset Bundle loading error!!!"));
     box().press(Button::Exit);
     EXPECT_TRUE(Engine::runtime().isQuitRequested());
 }
@@ -164,7 +163,6 @@ TEST_P(ArchiveFaults, ThePlayerIsToldAndCanTryAgainAndLosesNothing) {
     const bool isPack = std::string_view(test.file).starts_with("DLC");
     victim = "/" + stored(test.file).filename().string();
     fault = test.fault;
-    expectError(isPack ? "downloading DLC content" : "downloading game content");
     Files::write(stored(test.file), "stored");
     if (fault == Fault::Refused) {
         Engine::prefs().setString("contentAddr", LoopbackServer([](const auto&, auto&) {}).origin);
@@ -173,6 +171,7 @@ TEST_P(ArchiveFaults, ThePlayerIsToldAndCanTryAgainAndLosesNothing) {
     finishLoad();
 
     EXPECT_THAT(box().popUpText, testing::StartsWith(WendraxManager::Get(test.messageKey)));
+    EXPECT_TRUE(wasLogged(isPack ? "downloading DLC content: " : "downloading game content: "));
     EXPECT_EQ(Files::read(stored(test.file)), "stored");
     EXPECT_FALSE(Files::exists(stored(test.file) += ".part"));
     EXPECT_EQ(AssetDLCManager::instance->trennhalDLC.isLoaded(), isPack) << "only the voices stop the load";

@@ -1,3 +1,4 @@
+#include "core/services/mobile_store.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences_edit.hpp"
 #include "engine/opener.hpp"
@@ -39,6 +40,15 @@ TEST_F(ShellAids, ARatingIsAskedForOnlyWithAStoreAndUntilItIsGiven) {
     window.click("popUp.a");
     EXPECT_THAT(opened, ElementsAre("market://details?id=org.example.game"));
     EXPECT_FALSE(Engine::prefs().getSwitch("isRateUsEnabled", true));
+
+    // The store page without the popup, and the free edition's only once it has one.
+    RateUsComponent::rateOnMarket();
+    MobileStore::goToDemoStore();
+    Engine::prefs().setString("demoPackageId", "org.example.game.free");
+    MobileStore::goToDemoStore();
+    EXPECT_THAT(opened,
+                ElementsAre("market://details?id=org.example.game", "market://details?id=org.example.game",
+                            "market://details?id=org.example.game.free"));
 }
 
 TEST_F(ShellAids, AProblemReportIsEscapedAndCarriesTheNewestLogs) {
@@ -64,6 +74,17 @@ TEST_F(ShellAids, TheHomeKeyStoresAScreenshot) {
 
 TEST_F(ShellAids, TiltIsSmoothedAndBounded) {
     EXPECT_NEAR(FilterHelper(350).angle(10), 350.8f, 0.001f);
+
+    // Starting again forgets the old samples; a shorter window follows a change sooner.
+    FilterHelper filter(90);
+    filter.init(350);
+    EXPECT_NEAR(filter.angle(10), 350.8f, 0.001f);
+    filter.init(0, 4);
+    EXPECT_EQ(filter.numberOfSamples(), 4);
+    EXPECT_NEAR(filter.angle(8), 2, 0.001f);
+    EXPECT_NEAR(filter.angle(8), 4, 0.001f);
+    filter.init(20);
+    EXPECT_NEAR(filter.angle(20), 20, 0.001f);
 
     AccelerometerHelper tilt;
     tilt.addSample(0.2f, 0);

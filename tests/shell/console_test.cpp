@@ -126,6 +126,14 @@ TEST_F(MenuConsole, IsWorkedFromTheKeyboardAndShowsTheLog) {
     Preferences::showDebugger = true;
     window.settle();
     EXPECT_THAT(window.text("console.readOuts"), testing::HasSubstr("Music 1.0"));
+    EXPECT_FALSE(window.isShown("console.save")) << "the menu has no city game";
+    EXPECT_EQ(window.text("console.orientation"), "LANDSCAPE");
+    window.resize({750, 1334});
+    EXPECT_EQ(window.text("console.orientation"), "PORTRAIT");
+    EXPECT_TRUE(wasLogged("OnScreenOrientationChange"));
+    window.resize({1280, 720});
+    window.click("console.readOuts.area");
+    EXPECT_TRUE(wasLogged("Report click"));
     window.savePictures("debug-objects");
     window.click("console.open");
     EXPECT_TRUE(window.isShown("console.replies"));
@@ -167,6 +175,19 @@ TEST_F(GameConsole, StartsAPossibleEventOnce) {
     }
     EXPECT_NE(game().scenarioEvent, nullptr);
     EXPECT_EQ(game().eventsLog.size(), 1u);
+}
+
+TEST_F(GameConsole, TheDebugObjectsSaveTheRunningCityGame) {
+    LevelData::isCareer = false;
+    const std::filesystem::path save = SavePaths::freeGame(Preferences::cityID);
+    std::filesystem::remove(save);
+    TestWindow window;
+    EXPECT_FALSE(window.isShown("console.save"));
+    Preferences::showDebugger = true;
+    window.settle();
+    window.savePictures("debug-objects-game");
+    window.click("console.save");
+    EXPECT_TRUE(Files::exists(save));
 }
 
 TEST_F(GameConsole, ResettingALevelSparesTheOtherWaysOfPlay) {

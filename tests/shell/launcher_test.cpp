@@ -2,6 +2,8 @@
 
 #include "engine/opener.hpp"
 #include "screen_support/test_window.hpp"
+#include "shell/menu/button_actions.hpp"
+#include "shell/start/start_cleaner.hpp"
 #include "shell/start/video_player.hpp"
 
 namespace Tovrane::Testing {
@@ -52,6 +54,32 @@ protected:
     std::optional<TestWindow> window;
 };
 
+TEST_F(StartScreens, AnObjectIsHiddenRemovedOrMovedHomeAsSoonAsItIsMade) {
+    struct Cleaned : Engine::SceneObject {
+        explicit Cleaned(StartCleaner::Flags flags) : cleaner(*this, flags) { setPosition({3, 4}); }
+        StartCleaner cleaner;
+    };
+    struct Case {
+        StartCleaner::Flags flags;
+        bool shown;
+        bool kept;
+        Engine::Vec2 position;
+    };
+    for (const auto& [flags, shown, kept, position] :
+         {Case{{}, true, true, {3, 4}},
+          {{.hideOnStart = true, .nullLocation = true}, false, true, {0, 0}},
+          {{.nullLocation = true}, true, true, {0, 0}},
+          {{.deleteOnStart = true}, true, false, {3, 4}}}) {
+        const Engine::Ref<Cleaned> object = &Engine::scene().create<Cleaned>(flags);
+        EXPECT_EQ(object->isActiveSelf(), shown);
+        EXPECT_EQ(object->position().x, position.x);
+        EXPECT_EQ(object->position().y, position.y);
+        step();
+        EXPECT_EQ(object.get() != nullptr, kept);
+        if (object) object->destroy();
+    }
+}
+
 TEST_F(StartScreens, WithoutVideoThePublisherScreenComesAtOnceAndLeadsToTheMenu) {
     open("Start");
     EXPECT_TRUE(window->showsText("Games by Tovrane"));
@@ -72,7 +100,7 @@ TEST_F(StartScreens, WithoutVideoThePublisherScreenComesAtOnceAndLeadsToTheMenu)
 TEST_F(StartScreens, TheExitScreenAlwaysShowsAndEndsTheApp) {
     Engine::prefs().setInt(Launcher::NEVER_SHOW_AGAIN_KEY, 1);
     open("Menu");
-    Engine::scene().loadAdditive(Launcher::kScene);
+    ButtonActions::QuitGame();
     window->settle();
     window->savePictures("exit");
     EXPECT_FALSE(window->isShown("launcher.neverShowAgain"));

@@ -156,7 +156,7 @@ TEST_F(Menu, ACityIsSearchedDownloadedPlayedAndDeleted) {
     press({"popUp.ok"});
     search("O'slo.");
     window->savePictures("menu-found-city");
-    press({"playCity", "menu.difficulty.1"});
+    press({"stored.7", "menu.difficulty.1"});
     ASSERT_TRUE(gameOpens());
     EXPECT_FALSE(LevelData::isCareer);
     EXPECT_EQ(Preferences::cityID, "7");
@@ -201,9 +201,9 @@ TEST_F(Menu, AnOutdatedMapAndItsSaveStayUntilTheUpdateHasArrived) {
     EXPECT_TRUE(MapDownloader::isAllCityFilesStored("7") && Files::exists(SavePaths::freeGame("7")));
 
     host("7");
-    press({"popUp.ok", "playCity", "popUp.ok"});
+    press({"popUp.ok", "stored.7", "popUp.ok"});
     EXPECT_FALSE(Files::exists(SavePaths::freeGame("7")));
-    press({"playCity"});
+    press({"stored.7"});
     EXPECT_TRUE(window->isShown("menu.difficulty.1"));
 }
 
@@ -251,6 +251,37 @@ TEST_F(Menu, TheFreeGameButtonActionStartsTheCurrentCityOnlyWhenItsMapIsStored) 
     ASSERT_TRUE(gameOpens());
     EXPECT_EQ(Preferences::cityID, "7");
     EXPECT_EQ(LevelData::current()->difficulty, 2);
+}
+
+TEST_F(Menu, StartingOnAGivenCityMakesItCurrentAndSaysSo) {
+    store("7");
+    open();
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    LevelData::isCareer = false;
+    GUIMenuManager::instance->StartOnMap("7");
+    ASSERT_TRUE(gameOpens());
+    EXPECT_EQ(Preferences::cityID, "7");
+    EXPECT_THAT(lines, testing::Contains("Starting on: 7"));
+}
+
+TEST_F(Menu, TheOldLanguagePanelOnlyNamesTwoLanguages) {
+    open();
+    GUIMenuManager::instance->GetLanguages();
+    const KeyedListModel& panel = GUIMenuManager::instance->languagePanel();
+    ASSERT_EQ(panel.count(), 2);
+    EXPECT_EQ(panel.rows()[0]["name"], "en-US");
+    EXPECT_EQ(panel.rows()[1]["name"], "pl-PL");
+}
+
+TEST_F(Menu, AStoredCityHasItsPicturesOnlyWhileTheFullAndTheBigAreBoth) {
+    store("7");
+    EXPECT_TRUE(SingleGameWindow::isDemoCityMapExist("7"));
+    std::filesystem::remove(mapsFolder() / "7BCGsmall.png");
+    EXPECT_TRUE(SingleGameWindow::isDemoCityMapExist("7"));
+    std::filesystem::remove(mapsFolder() / "7BCGbig.png");
+    EXPECT_FALSE(SingleGameWindow::isDemoCityMapExist("7"));
+    EXPECT_FALSE(SingleGameWindow::isDemoCityMapExist("../7"));
 }
 
 TEST_F(Menu, ALockedCityIsRefusedAndASaveIsResetOnlyInItsOwnWay) {
@@ -350,20 +381,31 @@ TEST_F(Menu, TheCarouselTurnsOnAFastSwipeAndOpensOnANewlyUnlockedCity) {
         pages.endDrag();
         EXPECT_EQ(pages.currentPage(), swipe.page) << swipe.travel << " in " << swipe.seconds;
     }
+
+    // Turned upright, the carousel keeps its page; the page at the strip's left edge follows it.
+    const CityWindow& carousel = *GUIMenuManager::instance->property("cityWindow").value<CityWindow*>();
+    pages.SetPage(3);
+    window->resize(kPortrait);
+    EXPECT_EQ(pages.currentPage(), 3);
+    EXPECT_TRUE(wasLogged("The city carousel was laid out again"));
+    EXPECT_EQ(carousel.CurrentScreen(), 3);
+    pages.SetPage(0);
+    EXPECT_EQ(carousel.CurrentScreen(), 0);
 }
 
 TEST_F(Menu, AccessCodesSwitchTheDebugAidsInsteadOfSearching) {
-    Engine::prefs().setString("hideDebuggerCode", "enough");
     open();
     press({"menu.freeGame"});
     search("panelvisorup");
     EXPECT_TRUE(Preferences::showDebugger && Engine::prefs().getSwitch("showDebugger"));
-    search("enough");
-    EXPECT_FALSE(Preferences::showDebugger);
-    Engine::prefs().setString("showDebuggerCode", "");
-    search("");
-    EXPECT_FALSE(Preferences::showDebugger);
+    search("quietconsole");
+    EXPECT_FALSE(Preferences::showDebugger || Engine::prefs().getSwitch("showDebugger"));
     EXPECT_TRUE(web->asked.empty());
+
+    // Letter case counts: this is a city's name.
+    search("Panelvisorup");
+    EXPECT_FALSE(Preferences::showDebugger);
+    EXPECT_FALSE(web->asked.empty());
 }
 
 TEST_F(Menu, OptionsAreStoredAndTheLevelsOnlyOnLeaving) {

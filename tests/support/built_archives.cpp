@@ -1,5 +1,7 @@
 #include "support/built_archives.hpp"
 
+#include <algorithm>
+
 #include "core/content/asset_bundle_manager.hpp"
 #include "core/content/asset_dlc_manager.hpp"
 #include "engine/files.hpp"
@@ -19,6 +21,8 @@ void openBuiltArchives() {
     for (BundleDLC* pack :
          {&AssetDLCManager::instance->ostmereDLC, &AssetDLCManager::instance->trennhalDLC}) {
         open(pack->assetBundle, "DLC/" + pack->name);
+        std::vector<BundleDLC*>& loaded = AssetDLCManager::instance->bundles;
+        if (pack->isLoaded() && std::ranges::count(loaded, pack) == 0) loaded.push_back(pack);
     }
 }
 

@@ -21,11 +21,11 @@ constexpr const char* kDownloadingError = "popup.message.downloading_error";
 
 class DownloadFailure : public std::runtime_error {
 public:
-    DownloadFailure(const char* stage, const std::string& reason, const char* key = kDownloadingError)
-        : std::runtime_error(reason), when(stage), messageKey(key) {}
+    DownloadFailure(bool afterDownloading, const std::string& reason, const char* key = kDownloadingError)
+        : std::runtime_error(reason), isAfter(afterDownloading), messageKey(key) {}
 
-    /// "while" or "after" downloading.
-    const char* when;
+    /// Rather than while downloading.
+    bool isAfter;
     const char* messageKey;
 };
 
@@ -56,19 +56,25 @@ void ArchiveLoader::show(const std::string& message) const {
 }
 
 Routine ArchiveLoader::load() {
-    if (slot_ || !Files::exists(file())) {
-        Log::info("{} not found", kind_.logTag);
+    if (slot_.archive || slot_.isOnLoad || !Files::exists(file())) {
+        Log::info(kind_.notFoundLine);
         co_return;
     }
     if (signInHasFailed()) co_return;
+    slot_.isOnLoad = true;
+    // Cleared however the load ends, also when its object goes first.
+    const std::unique_ptr<bool, void (*)(bool*)> onLoad(&slot_.isOnLoad, [](bool* flag) { *flag = false; });
     show(WendraxManager::Get("popup.loader.loading_content"));
     co_await Engine::nextFrame();
-    if (signInHasFailed()) co_return;
+    if (signInHasFailed()) {
+        Log::info("{}{}", kind_.errorLine, "the sign-in has failed");
+        co_return;
+    }
     try {
-        slot_ = std::make_unique<Engine::Archive>(file(), expectedCrc());
-        Log::info("{} on read: {}", kind_.logTag, name_);
+        slot_.archive = std::make_unique<Engine::Archive>(file(), expectedCrc());
+        Log::info("{}{}", kind_.readLine, name_);
     } catch (const Files::Error& error) {
-        Log::info("{} error: {}", kind_.logTag, error.what());
+        Log::info("{}{}", kind_.errorLine, error.what());
     }
 }
 
@@ -76,15 +82,15 @@ Routine ArchiveLoader::download() {
     if (signInHasFailed()) co_return;
     show(WendraxManager::Get("popup.loader.please_wait"));
     const auto fail = [this](const DownloadFailure& failure) {
-        Log::error("Error {} downloading {} content: {}", failure.when, kind_.noun, failure.what());
+        Log::info("{}{}", failure.isAfter ? kind_.afterDownloadingLine : kind_.whileDownloadingLine,
+                  failure.what());
         kind_.reportFailure(failure.messageKey);
     };
     try {
-        ToFileDownloadHandler handler(file());
+        ToFileDownloadHandler handler(file(), slot_.receiveBufferSize);
         co_await receive(handler);
         if (signInHasFailed()) {
-            Log::info("{} content downloading has been aborted, caused by 'Authentication Error'.",
-                      kind_.capitalNoun);
+            Log::info(kind_.abortedLine);
             co_return;
         }
         verify(handler.partialFile());
@@ -93,7 +99,7 @@ Routine ArchiveLoader::download() {
         fail(failure);
         co_return;
     } catch (const Files::Error& error) {
-        fail({"while", error.what()});
+        fail({false, error.what()});
         co_return;
     }
     co_await load();
@@ -104,16 +110,16 @@ Routine ArchiveLoader::receive(ToFileDownloadHandler& handler) {
     const auto request = Engine::web().send(Engine::WebPort::Method::Get, url);
     for (float silence = 0; !signInHasFailed(); silence += Engine::clock().deltaTime) {
         const bool isDone = request->isDone();
-        if (!request->error.empty()) throw DownloadFailure(isDone ? "after" : "while", request->error);
+        if (!request->error.empty()) throw DownloadFailure(isDone, request->error);
         handler.ReceiveContentLength(request->announcedLength);
-        if (handler.ReceiveData(std::exchange(request->body, {}))) silence = 0;
+        if (handler.receive(std::exchange(request->body, {})) > 0) silence = 0;
         if (isDone) break;
 
         if (!Engine::web().isReachable(url)) {
             co_await internetConnectionErrorCoroutine();
             silence = 0;
         }
-        if (silence >= DOWNLOADING_TIMEOUT) throw DownloadFailure("while", "The server has fallen silent");
+        if (silence >= DOWNLOADING_TIMEOUT) throw DownloadFailure(false, "The server has fallen silent");
         if (const int percent = static_cast<int>(handler.GetProgress() * 100);
             percent >= 1 && !signInHasFailed()) {
             show(WendraxManager::Get("popup.loader.downloading_content", percent));
@@ -128,7 +134,7 @@ Routine ArchiveLoader::internetConnectionErrorCoroutine() {
     for (float waited = 0; !Engine::web().isReachable(url) && !signInHasFailed();
          waited += Engine::clock().deltaTime) {
         if (waited >= DOWNLOADING_TIMEOUT) {
-            throw DownloadFailure("while", "There is no network", "popup.message.no_connection");
+            throw DownloadFailure(false, "There is no network", "popup.message.no_connection");
         }
         co_await Engine::nextFrame();
     }
@@ -138,7 +144,7 @@ void ArchiveLoader::verify(const std::filesystem::path& downloaded) const {
     try {
         const Engine::Archive trial(downloaded, expectedCrc());
     } catch (const Files::Error& error) {
-        throw DownloadFailure("after", error.what(), "popup.message.loading_error");
+        throw DownloadFailure(true, error.what(), "popup.message.loading_error");
     }
 }
 

@@ -20,12 +20,24 @@ struct ArchiveKind {
     /// On the content server, with its closing slash.
     std::string_view serverPath;
     std::string_view overlayPrefix;
-    std::string_view logTag;
-    /// Names it in the log lines of a download, in the middle and at the start of a sentence.
-    std::string_view noun;
-    std::string_view capitalNoun;
+    /// The log's lines; those that end in a blank are followed by a name or a reason.
+    std::string_view notFoundLine;
+    std::string_view readLine;
+    std::string_view errorLine;
+    std::string_view abortedLine;
+    std::string_view whileDownloadingLine;
+    std::string_view afterDownloadingLine;
     /// Tells the player of a failed download, given the reason's text key.
     void (*reportFailure)(std::string_view messageKey);
+};
+
+/// Where a loader keeps one archive.
+struct ArchiveSlot {
+    std::unique_ptr<const Engine::Archive>& archive;
+    /// Set while the archive is being loaded, so that a second load of it waits for none.
+    bool& isOnLoad;
+    /// Bytes handed to the file at a time during a download.
+    std::size_t receiveBufferSize;
 };
 
 /// Loads one archive from the data folder, or downloads it, behind the overlay. Only an archive with the
@@ -35,16 +47,15 @@ public:
     /// Seconds without a network, or without a byte, after which a download is given up.
     static constexpr float DOWNLOADING_TIMEOUT = 30;
 
-    using Slot = std::unique_ptr<const Engine::Archive>;
-
     /// The map server's host, unless the preference "contentAddr" names another.
     static std::string contentServer();
 
     /// The loaded archive goes into `slot`.
-    ArchiveLoader(const ArchiveKind& kind, std::string name, Slot& slot)
+    ArchiveLoader(const ArchiveKind& kind, std::string name, ArchiveSlot slot)
         : kind_(kind), name_(std::move(name)), slot_(slot) {}
 
-    /// Fails quietly: after an update the stored archive is simply out of date.
+    /// Fails quietly: after an update the stored archive is simply out of date. It does nothing while
+    /// another load of the archive runs.
     Routine load();
     /// Loads it too.
     Routine download();
@@ -62,7 +73,7 @@ private:
 
     const ArchiveKind& kind_;
     std::string name_;
-    Slot& slot_;
+    ArchiveSlot slot_;
 };
 
 }  // namespace Tovrane

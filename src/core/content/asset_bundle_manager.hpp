@@ -7,10 +7,14 @@
 
 namespace Tovrane {
 
+struct ArchiveSlot;
+
 /// Loads, downloads and holds the archive of the calls' voices. Its start begins the run's content load.
 class AssetBundleManager : public AppSingleton<AssetBundleManager> {
 public:
     static constexpr const char* CALLS_BUNDLE_NAME = "calls";
+    /// The download's receive buffer, in KiB.
+    static constexpr std::size_t MAX_BUNDLE_SIZE = 85;
 
     bool isLoaded() const { return assetBundle != nullptr; }
 
@@ -20,9 +24,11 @@ public:
 
     /// Once loaded, it stays for the rest of the run.
     std::unique_ptr<const Engine::Archive> assetBundle;
+    bool isOnLoad = false;
 
 private:
     void start() override;
+    ArchiveSlot slot();
 };
 
 }  // namespace Tovrane

@@ -4,6 +4,7 @@
 #include "core/content/notification_helper.hpp"
 #include "core/model/game_content.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "engine/files.hpp"
 #include "engine/text.hpp"
 
 namespace Tovrane {
@@ -16,22 +17,53 @@ void displayPackError(std::string_view messageKey) {
         WendraxManager::Get("popUp.button.Cancel"), {});
 }
 
-constexpr ArchiveKind kPack{.folder = "Bundles/DLC",
-                            .serverPath = "/dospelinmobile/dlc/",
-                            .overlayPrefix = "(DLC) ",
-                            .logTag = "[DLC Asset Bundle]",
-                            .noun = "DLC",
-                            .capitalNoun = "DLC",
-                            .reportFailure = displayPackError};
+constexpr ArchiveKind kPack{
+    .folder = "Bundles/DLC",
+    .serverPath = "/dospelinmobile/dlc/",
+    .overlayPrefix = "(DLC) ",
+    .notFoundLine = "[DLC Asset Bundle] not found",
+    .readLine = "[DLC Asset Bundle] on read: ",
+    .errorLine = "[DLC Asset Bundle] error: ",
+    .abortedLine = "DLC content downloading has been aborted, caused by 'Authentication Error'.",
+    .whileDownloadingLine = "Error while downloading DLC content: ",
+    .afterDownloadingLine = "Error after downloading DLC content: ",
+    .reportFailure = displayPackError};
+
+constexpr std::size_t kKiB = 1024;
 
 }  // namespace
 
+ArchiveSlot AssetDLCManager::slotOf(BundleDLC& dlc) {
+    return {dlc.assetBundle, dlc.isOnLoad, dlc.mbSize * kKiB};
+}
+
 Routine AssetDLCManager::loadAll() {
-    const std::array packs{&ostmereDLC, &trennhalDLC};
-    for (BundleDLC* pack : packs) {
-        ArchiveLoader loader(kPack, pack->name, pack->assetBundle);
-        co_await loader.load();
-        if (!pack->isLoaded()) co_await loader.download();
+    for (BundleDLC* pack : {&ostmereDLC, &trennhalDLC}) {
+        co_await loadBundle(*pack);
+        if (!pack->isLoaded()) co_await downloadBundle(*pack);
+    }
+}
+
+Routine AssetDLCManager::loadBundle(BundleDLC& dlc) {
+    const bool wasLoaded = dlc.isLoaded();
+    ArchiveLoader loader(kPack, dlc.name, slotOf(dlc));
+    co_await loader.load();
+    if (!wasLoaded && dlc.isLoaded() && std::ranges::count(bundles, &dlc) == 0) bundles.push_back(&dlc);
+}
+
+Routine AssetDLCManager::downloadBundle(BundleDLC& dlc) {
+    const bool wasLoaded = dlc.isLoaded();
+    ArchiveLoader loader(kPack, dlc.name, slotOf(dlc));
+    co_await loader.download();
+    if (!wasLoaded && dlc.isLoaded() && std::ranges::count(bundles, &dlc) == 0) bundles.push_back(&dlc);
+}
+
+void AssetDLCManager::deleteLocalAssetBundle(const std::string& bundleName) {
+    for (BundleDLC* pack : {&ostmereDLC, &trennhalDLC}) {
+        if (pack->name != bundleName) continue;
+        std::erase(bundles, pack);
+        std::error_code ignored;
+        std::filesystem::remove(Engine::paths().persistent / kPack.folder / bundleName, ignored);
     }
 }
 
@@ -53,7 +85,7 @@ Engine::AudioClipPtr AssetDLCManager::getClip(const std::string& asset) const {
 }
 
 const Engine::Archive* AssetDLCManager::holderOf(const std::string& asset) const {
-    for (const BundleDLC* pack : {&ostmereDLC, &trennhalDLC}) {
+    for (const BundleDLC* pack : bundles) {
         if (pack->holds(asset)) return pack->assetBundle.get();
     }
     return nullptr;

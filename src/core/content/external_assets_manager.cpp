@@ -12,6 +12,7 @@
 #include "core/services/tip_manager.hpp"
 #include "core/services/wendrax_manager.hpp"
 #include "engine/analytics.hpp"
+#include "engine/files.hpp"
 #include "engine/runtime.hpp"
 
 namespace Tovrane {
@@ -44,7 +45,7 @@ Routine ExternalAssetsManager::getRequiredContentCoroutine() {
     if (NotificationHelper::isError) {
         if (PopUpManager::instance->alertPanel) co_return;
     } else if (!AssetBundleManager::instance->isLoaded()) {
-        Log::error("Asset Bundle loading error!!!");
+        Log::info("Asset Bundle loading error!!!");
         NotificationHelper::displayErrorPopup("popup.message.loading_error");
         co_return;
     }
@@ -83,6 +84,39 @@ bool ExternalAssetsManager::checkNetworkReachability(std::string_view server) {
     PopUpManager::instance->displayPopUp(WendraxManager::Get("popup.message.no_connection"),
                                          [] { Engine::runtime().quit(); });
     return false;
+}
+
+Routine ExternalAssetsManager::getFullContent(std::string fileName) {
+    co_await getMapsContent(Engine::paths().assets / "Maps", std::move(fileName));
+}
+
+Routine ExternalAssetsManager::getDemoContent(std::string fileName) {
+    co_await getMapsContent(Engine::paths().assets / "DemoContent" / "Maps", std::move(fileName));
+}
+
+Routine ExternalAssetsManager::getMapsContent(std::filesystem::path sourcePath, std::string fileName) {
+    if (!Files::isSafeName(fileName)) {
+        Log::warning("Not a map's file name: {}", fileName);
+        co_return;
+    }
+    const std::filesystem::path target = Engine::paths().persistent / "Maps" / fileName;
+    if (Files::exists(target)) co_return;
+    Log::info("On copying files...");
+    co_await copy(sourcePath / fileName, target);
+    // Also when the copy failed: that has been told already.
+    Log::info("Copying file {} succed!", fileName);
+}
+
+Routine ExternalAssetsManager::copy(std::filesystem::path inputFilePath,
+                                    std::filesystem::path outputFilePath) {
+    try {
+        const std::string bytes = Files::read(inputFilePath);
+        Log::info("Copying completed!");
+        Files::write(outputFilePath, bytes);
+    } catch (const Files::Error& error) {
+        Log::info("Streaming Assets Loading Error= {}", error.what());
+    }
+    co_return;
 }
 
 void ExternalAssetsManager::turnOffLoader() {

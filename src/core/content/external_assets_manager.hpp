@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "core/foundation/singleton.hpp"
 #include "engine/signal.hpp"
 
@@ -13,6 +16,14 @@ public:
     void load();
     void tryLoadAgain();
     bool IsOnLoad() const { return load_.isRunning(); }
+
+    /// Copies a map that ships with the game into the maps folder, unless one of that name is there already.
+    static Routine getFullContent(std::string fileName);
+    /// The same, from the maps shipped for a demonstration.
+    static Routine getDemoContent(std::string fileName);
+    static Routine getMapsContent(std::filesystem::path sourcePath, std::string fileName);
+    /// Replaces the output with the input; a failure is only logged.
+    static Routine copy(std::filesystem::path inputFilePath, std::filesystem::path outputFilePath);
 
     /// The default city has been looked for, and downloaded if need be.
     Engine::Signal<> mapsLoaded;

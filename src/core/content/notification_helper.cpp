@@ -28,9 +28,11 @@ void NotificationHelper::displayErrorPopup(std::string_view message) {
 }
 
 void NotificationHelper::displayPopup(const std::string& message, const std::string& aText, Action onA,
-                                      const std::string& bText, Action onB) {
+                                      const std::string& bText, Action onB, const std::string& cText,
+                                      Action onC) {
     if (!makeWayForPopup()) return;
-    PopUpManager::instance->displayPopUp(message, aText, std::move(onA), bText, std::move(onB), {}, {});
+    PopUpManager::instance->displayPopUp(message, aText, std::move(onA), bText, std::move(onB), cText,
+                                         std::move(onC));
     isError = true;
 }
 

@@ -16,9 +16,10 @@ public:
 
     /// The text of that key, with "try again" and "exit".
     static void displayErrorPopup(std::string_view message);
-    /// Two choices; the texts come in already looked up.
+    /// Two choices, and a third when it has a caption or an action; the texts come in already looked up.
     static void displayPopup(const std::string& message, const std::string& aText, Action onA,
-                             const std::string& bText, Action onB);
+                             const std::string& bText, Action onB, const std::string& cText = {},
+                             Action onC = {});
     /// The overlay with a tip of the day. It cannot be aborted.
     static void displayLoader(const std::string& message);
 

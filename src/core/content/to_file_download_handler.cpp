@@ -8,8 +8,10 @@ namespace Tovrane {
 
 namespace fs = std::filesystem;
 
-ToFileDownloadHandler::ToFileDownloadHandler(fs::path filepath)
-    : filepath_(std::move(filepath)), partial_(filepath_.string() + ".part") {
+ToFileDownloadHandler::ToFileDownloadHandler(fs::path filepath, std::size_t receiveBufferSize)
+    : filepath_(std::move(filepath)),
+      partial_(filepath_.string() + ".part"),
+      receiveBufferSize_(std::max<std::size_t>(receiveBufferSize, 1)) {
     std::error_code seenOnOpening;
     fs::create_directories(filepath_.parent_path(), seenOnOpening);
     fileStream_.open(partial_, std::ios::binary);
@@ -29,6 +31,16 @@ bool ToFileDownloadHandler::ReceiveData(std::string_view data) {
     }
     received_ += data.size();
     return true;
+}
+
+std::size_t ToFileDownloadHandler::receive(std::string_view arrived) {
+    std::size_t blocks = 0;
+    for (; !arrived.empty(); ++blocks) {
+        const std::string_view block = arrived.substr(0, receiveBufferSize_);
+        ReceiveData(block);
+        arrived.remove_prefix(block.size());
+    }
+    return blocks;
 }
 
 float ToFileDownloadHandler::GetProgress() const {

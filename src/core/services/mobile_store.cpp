@@ -19,6 +19,7 @@ struct Link {
 
 constexpr const char* kMarket = "market://details?id=";
 constexpr Link kStore{"storePackageId", kMarket};
+constexpr Link kDemoStore{"demoPackageId", kMarket};
 constexpr Link kGameService{"gameServicePackageId", kMarket};
 constexpr Link kBrastow{"brastowPackageId", kMarket};
 constexpr Link kSignInHelp{"signInHelpAddr"};
@@ -32,6 +33,10 @@ bool MobileStore::hasStore() {
 }
 void MobileStore::goToStore() {
     kStore.open();
+}
+
+void MobileStore::goToDemoStore() {
+    kDemoStore.open();
 }
 
 bool MobileStore::hasGameServiceStore() {

@@ -9,6 +9,9 @@ struct MobileStore {
     static bool hasStore();
     static void goToStore();
 
+    /// "demoPackageId": the game's free edition.
+    static void goToDemoStore();
+
     /// "gameServicePackageId".
     static bool hasGameServiceStore();
     static void goToGameServiceStore();

@@ -11,16 +11,27 @@ constexpr float kWidestSpread = 300;
 
 }  // namespace
 
-float FilterHelper::angle(float currentAngle) {
-    samples_.pop_front();
-    samples_.push_back(currentAngle);
+void FilterHelper::init(float angle) {
+    std::ranges::fill(angleArchivedList_, angle);
+    angleArchivedList_.resize(static_cast<std::size_t>(numberOfSamples_ - 1), angle);
+}
 
-    const auto [smallest, largest] = std::ranges::minmax(samples_);
+void FilterHelper::init(float angle, int numberOfSamples) {
+    numberOfSamples_ = std::max(numberOfSamples, 1);
+    angleArchivedList_.assign(static_cast<std::size_t>(numberOfSamples_ - 1), angle);
+}
+
+float FilterHelper::angle(float currentAngle) {
+    angleArchivedList_.push_back(currentAngle);
+
+    const auto [smallest, largest] = std::ranges::minmax(angleArchivedList_);
     const bool straddles = std::max(largest, 0.f) - std::min(smallest, kFullTurn) > kWidestSpread;
     float sum = 0;
-    for (const float sample : samples_)
+    for (const float sample : angleArchivedList_)
         sum += straddles && sample > kFullTurn / 2 ? sample - kFullTurn : sample;
-    const float mean = sum / NUMBER_OF_SAMPLES;
+    angleArchivedList_.pop_front();
+
+    const float mean = sum / static_cast<float>(numberOfSamples_);
     return straddles && mean < 0 ? mean + kFullTurn : mean;
 }
 

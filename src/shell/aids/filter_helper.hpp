@@ -7,16 +7,25 @@ namespace Tovrane {
 /// The mean of the latest samples of an angle in degrees, also where they straddle 0 and 360.
 class FilterHelper {
 public:
-    static constexpr std::size_t NUMBER_OF_SAMPLES = 25;
+    static constexpr int NUMBER_OF_SAMPLES = 25;
 
     /// As if every earlier sample had been that.
-    explicit FilterHelper(float start = 0) : samples_(NUMBER_OF_SAMPLES, start) {}
+    explicit FilterHelper(float start = 0) { init(start); }
 
-    /// Adds a sample.
+    /// Forgets the samples, as if every earlier one had been `angle`.
+    void init(float angle);
+    /// The same, and averages over `numberOfSamples` samples from now on; at least one.
+    void init(float angle, int numberOfSamples);
+
+    /// Adds a sample, and gives the mean of it and the kept ones.
     float angle(float currentAngle);
 
+    int numberOfSamples() const { return numberOfSamples_; }
+
 private:
-    std::deque<float> samples_;
+    int numberOfSamples_ = NUMBER_OF_SAMPLES;
+    /// The latest `numberOfSamples_` - 1 samples, oldest first.
+    std::deque<float> angleArchivedList_;
 };
 
 }  // namespace Tovrane

@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
+#include <array>
 
+#include "core/model/level_data.hpp"
+#include "core/services/game_orientation.hpp"
 #include "core/services/preferences_edit.hpp"
 #include "engine/clock.hpp"
 #include "shell/console/console_manager.hpp"
@@ -29,7 +32,10 @@ void ConsoleController::refresh() {
     const ConsoleManager* console = ConsoleManager::instance;
     bool differs = assign(shown_, console && console->consolePanel);
     differs |= assign(debugging_, console && Preferences::showDebugger);
+    differs |= assign(canSave_, debugging_ && LevelData::current() != nullptr);
     if (debugging_) {
+        constexpr std::array kModeNames{"LANDSCAPE", "PORTRAIT", "UNKNOWN"};
+        differs |= assign(orientation_, kModeNames.at(static_cast<std::size_t>(GameOrientation::current)));
         differs |= countFrames();
         differs |= readVolumes();
     }
@@ -73,6 +79,14 @@ void ConsoleController::submit() {
     ConsoleManager::instance->device = describeDevice();
     ConsoleManager::instance->Submit();
     refresh();
+}
+
+void ConsoleController::saveGame() {
+    if (LevelData* city = LevelData::current()) Log::guarded([city] { city->SaveXML(); });
+}
+
+void ConsoleController::reportClick(bool isRightButton) {
+    Log::warning(isRightButton ? "Report right click" : "Report click");
 }
 
 void ConsoleController::recall() {

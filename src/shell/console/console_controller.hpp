@@ -15,6 +15,10 @@ class ConsoleController : public QObject {
     QML_UNCREATABLE("The stage owns it")
     Q_PROPERTY(bool shown MEMBER shown_ NOTIFY changed)
     Q_PROPERTY(bool debugging MEMBER debugging_ NOTIFY changed)
+    /// A city game runs, which the debug objects' save button can store.
+    Q_PROPERTY(bool canSave MEMBER canSave_ NOTIFY changed)
+    /// The name of the screen's orientation mode.
+    Q_PROPERTY(QString orientation MEMBER orientation_ NOTIFY changed)
     Q_PROPERTY(int framesPerSecond MEMBER framesPerSecond_ NOTIFY changed)
     Q_PROPERTY(float soundVolume MEMBER soundVolume_ NOTIFY changed)
     Q_PROPERTY(float musicVolume MEMBER musicVolume_ NOTIFY changed)
@@ -30,6 +34,10 @@ public:
     Q_INVOKABLE void submit();
     /// Puts the last command back into the input line.
     Q_INVOKABLE void recall();
+    /// Stores the running city game.
+    Q_INVOKABLE void saveGame();
+    /// Only written to the log, to see where a touch lands.
+    Q_INVOKABLE void reportClick(bool isRightButton);
 
     KeyedListModel* log() { return &logViewer_.lines; }
 
@@ -43,6 +51,8 @@ private:
 
     bool shown_ = false;
     bool debugging_ = false;
+    bool canSave_ = false;
+    QString orientation_;
     int framesPerSecond_ = 0;
     float soundVolume_ = 0;
     float musicVolume_ = 0;

@@ -26,6 +26,10 @@ void RateUsComponent::InitializeSingleton() {
     DutySummary::instance->ratingWanted.connect(*this, displayPopUp);
 }
 
+void RateUsComponent::rateOnMarket() {
+    MobileStore::goToStore();
+}
+
 void RateUsComponent::displayPopUp() {
     // A box that is up already, such as a failed save's, matters more.
     if (!MobileStore::hasStore() || PopUpManager::instance->alertPanel) return;

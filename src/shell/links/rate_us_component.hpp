@@ -9,6 +9,8 @@ namespace Tovrane {
 class RateUsComponent : public Singleton<RateUsComponent> {
 public:
     static void displayPopUp();
+    /// Opens the store page, and asks nothing more.
+    static void rateOnMarket();
 
 private:
     void InitializeSingleton() override;

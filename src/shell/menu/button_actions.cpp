@@ -6,6 +6,8 @@
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "engine/scene.hpp"
+#include "shell/launcher/launcher.hpp"
 #include "shell/menu/gui_menu_manager.hpp"
 
 namespace Tovrane {
@@ -17,6 +19,10 @@ void ButtonActions::LoadScene(const std::string& name) {
         return;
     }
     PopUpManager::instance->displayPopUp(WendraxManager::Get("popup.message.no_map"));
+}
+
+void ButtonActions::QuitGame() {
+    Engine::scene().loadAdditive(Launcher::kScene);
 }
 
 void ButtonActions::SetCityName(const std::string& cityName) {

@@ -11,6 +11,8 @@ struct ButtonActions {
     static void LoadScene(const std::string& name);
     /// Makes that the current city.
     static void SetCityName(const std::string& cityName);
+    /// Opens the exit screen over the menu, whose only button ends the app.
+    static void QuitGame();
 };
 
 }  // namespace Tovrane

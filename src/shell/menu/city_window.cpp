@@ -80,6 +80,12 @@ void CityWindow::onCreate() {
     });
 }
 
+int CityWindow::CurrentScreen() const {
+    // The whole strip: one page width for each city.
+    const auto containerPoz = static_cast<int>(pages_.pageWidth() * static_cast<float>(pages_.pageCount()));
+    return pages_.CurrentScreen(containerPoz);
+}
+
 void CityWindow::update() {
     pages_.glide(Engine::clock().deltaTime);
 }

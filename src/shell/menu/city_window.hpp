@@ -27,6 +27,8 @@ public:
 
     /// Reads the locks, maps and saves anew.
     void CheckMode();
+    /// The page that the carousel's strip shows at its left edge.
+    int CurrentScreen() const;
 
     /// Downloads, starts or continues the city.
     Q_INVOKABLE void chooseCity(const QString& cityId);

@@ -22,8 +22,8 @@
 #include "engine/random.hpp"
 #include "engine/scene.hpp"
 #include "shell/console/console_manager.hpp"
-#include "shell/launcher/launcher.hpp"
 #include "shell/menu/audio_manager.hpp"
+#include "shell/menu/button_actions.hpp"
 #include "shell/menu/saved_games.hpp"
 #include "shell/menu/stored_maps.hpp"
 #include "widgets/qt_text.hpp"
@@ -164,7 +164,7 @@ void GUIMenuManager::openBrastowPage() {
 }
 
 void GUIMenuManager::quitGame() {
-    Engine::scene().loadAdditive(Launcher::kScene);
+    ButtonActions::QuitGame();
 }
 
 void GUIMenuManager::setUpContinue() {
@@ -178,6 +178,16 @@ void GUIMenuManager::setUpContinue() {
 void GUIMenuManager::refreshContinue() {
     canContinue_ = Preferences::showTutorial || SavedGames::anyToContinue();
     continueText_ = localized(continued_.isTutorial ? "Menu.button.startTutorial" : "Menu.button.continue");
+}
+
+void GUIMenuManager::GetLanguages() {
+    addLangButtons("en-US");
+    addLangButtons("pl-PL");
+}
+
+void GUIMenuManager::addLangButtons(const std::string& lang) {
+    languagePanel_.setRows(languagePanel_.rows() +
+                           KeyedListModel::Rows{{{"key", languagePanel_.count()}, {"name", toQt(lang)}}});
 }
 
 std::shared_ptr<Scenario> GUIMenuManager::campaignEntry(const std::string& cityId) {
@@ -242,6 +252,12 @@ void GUIMenuManager::setDifficulty(int level) {
 void GUIMenuManager::StartOnMap() {
     rememberWay();
     startRoutine(TipManager::instance->levelLoadCoroutine());
+}
+
+void GUIMenuManager::StartOnMap(const std::string& cityId) {
+    Preferences::cityID = cityId;
+    Log::info("Starting on: {}", cityId);
+    StartOnMap();
 }
 
 Routine GUIMenuManager::showUnlockedCity() {

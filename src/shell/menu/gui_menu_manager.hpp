@@ -60,6 +60,13 @@ public:
     /// From 1 to 4. Starts the game.
     Q_INVOKABLE void setDifficulty(int level);
     void StartOnMap();
+    /// Makes that the current city first.
+    void StartOnMap(const std::string& cityId);
+
+    /// The older language panel: two entries that only name their language, and choose nothing.
+    void GetLanguages();
+    void addLangButtons(const std::string& lang);
+    const KeyedListModel& languagePanel() const { return languagePanel_; }
 
     /// Empty for a city outside the campaign.
     static std::shared_ptr<Scenario> campaignEntry(const std::string& cityId);
@@ -101,6 +108,7 @@ private:
         bool isTutorial = true;
     } continued_;
 
+    KeyedListModel languagePanel_{"name"};
     Window window_ = Window::None;
     QString continueText_;
     bool canContinue_ = false;

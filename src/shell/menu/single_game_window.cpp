@@ -26,14 +26,16 @@ namespace {
 
 constexpr float kAnswerSeconds = 10;
 
-/// Shows or hides the debug aids if the text is one of the two access codes, and says whether it was.
+constexpr std::string_view kShowDebuggerCode = "panelvisorup";
+constexpr std::string_view kHideDebuggerCode = "quietconsole";
+
+/// Shows or hides the debug aids if the text is one of the two access codes, and says whether it was. Letter
+/// case counts.
 bool checkDebuggerCode(const std::string& code) {
-    // Emptying a setting switches its code off.
-    if (code.empty()) return false;
-    Engine::PreferenceStore& store = Engine::prefs();
-    const bool show = code == store.getString("showDebuggerCode", "panelvisorup");
-    if (!show && code != store.getString("hideDebuggerCode", "quietconsole")) return false;
-    if (std::exchange(Preferences::showDebugger, show) != show) store.setSwitch("showDebugger", show);
+    const bool show = code == kShowDebuggerCode;
+    if (!show && code != kHideDebuggerCode) return false;
+    if (std::exchange(Preferences::showDebugger, show) != show)
+        Engine::prefs().setSwitch("showDebugger", show);
     return true;
 }
 
@@ -69,7 +71,6 @@ void SingleGameWindow::preview(const QString& cityId) {
     previewName_ = nameOf(cityId);
     previewPicture_ = listed ? toQt(TextureLoader::getTexturePath(id, TextureType::BCGsmall).string()) : "";
     previewCredit_ = listed ? toQt(StoredMaps::mapCredit(id)) : "";
-    previewSaved_ = listed && Files::exists(SavePaths::freeGame(id));
     previewId_ = listed ? cityId : "";
     Q_EMIT changed();
 }
@@ -95,6 +96,11 @@ void SingleGameWindow::deleteCity(const QString& cityId) {
     previewId_.clear();
     GetCities();
     GUIMenuManager::instance->chooseBackdrop();
+}
+
+bool SingleGameWindow::isDemoCityMapExist(const std::string& id) {
+    return Files::isSafeId(id) && Files::exists(TextureLoader::getTexturePath(id, TextureType::BCG)) &&
+           Files::exists(TextureLoader::getTexturePath(id, TextureType::BCGbig));
 }
 
 bool SingleGameWindow::searchTowns() const {

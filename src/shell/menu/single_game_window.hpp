@@ -19,7 +19,6 @@ class SingleGameWindow : public QObject, public Engine::SceneObject {
     Q_PROPERTY(QString previewPicture MEMBER previewPicture_ NOTIFY changed)
     /// Where the preview's map comes from, as its picture says; empty when it says nothing.
     Q_PROPERTY(QString previewCredit MEMBER previewCredit_ NOTIFY changed)
-    Q_PROPERTY(bool previewSaved MEMBER previewSaved_ NOTIFY changed)
     Q_PROPERTY(bool searchTowns READ searchTowns NOTIFY changed)
 
 public:
@@ -42,6 +41,9 @@ public:
     Q_INVOKABLE void offerCityOfTheDay();
     Q_INVOKABLE void offerRandomCity();
 
+    /// The city's full and big pictures are stored.
+    static bool isDemoCityMapExist(const std::string& id);
+
     /// Keeps letters and digits of any script, underscores, blanks and hyphens.
     static QString filterCityName(QString cityName);
 
@@ -58,7 +60,6 @@ private:
     QString previewName_;
     QString previewPicture_;
     QString previewCredit_;
-    bool previewSaved_ = false;
 };
 
 }  // namespace Tovrane

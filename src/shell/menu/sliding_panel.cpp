@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/clock.hpp"
+#include "engine/log.hpp"
 
 namespace Tovrane {
 namespace {
@@ -55,6 +56,19 @@ void SlidingPanel::endDrag() {
                              std::abs(travel) > kFastSwipeDistance && std::abs(travel) < pageWidth_;
     const int nearest = static_cast<int>(std::ceil(position_ - 0.5f));
     lerpToPage(isFastSwipe ? currentPage_ + (travel > 0 ? 1 : -1) : nearest);
+}
+
+void SlidingPanel::resize(float pageWidth) {
+    if (pageCount_ == 0) return;
+    pageWidth_ = std::max(pageWidth, 1.f);
+    SetPage(currentPage_);
+    Log::info("The city carousel was laid out again at {:.2f} s", Engine::clock().now);
+}
+
+int SlidingPanel::CurrentScreen(int containerPoz) const {
+    if (containerPoz < 2) return 0;
+    const float x = std::clamp(std::abs(position_ * pageWidth_), 1.f, static_cast<float>(containerPoz - 1));
+    return static_cast<int>(x / static_cast<float>(containerPoz) * static_cast<float>(pageCount_));
 }
 
 void SlidingPanel::glide(float seconds) {

@@ -29,6 +29,13 @@ public:
 
     void glide(float seconds);
 
+    /// The pages have a new width; the strip stays on its page.
+    Q_INVOKABLE void resize(float pageWidth);
+    /// The page under the strip's left edge, where the strip is `containerPoz` units wide.
+    int CurrentScreen(int containerPoz) const;
+    int pageCount() const { return pageCount_; }
+    float pageWidth() const { return pageWidth_; }
+
 Q_SIGNALS:
     void moved();
 

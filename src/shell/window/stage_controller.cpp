@@ -1,18 +1,24 @@
 #include "shell/window/stage_controller.hpp"
 
 #include "core/services/game_orientation.hpp"
+#include "engine/clock.hpp"
+#include "engine/log.hpp"
 #include "widgets/assign.hpp"
+#include "widgets/sliding_panel_component.hpp"
 
 namespace Tovrane {
 
 StageController::StageController() {
     SceneView::opened.connect(*this, [this](SceneView& view) { add(view); });
-    ScreenOrientationComponent::onScreenOrientationChange.connect(*this,
-                                                                  [this](auto) { followOrientation(); });
+    ScreenOrientationComponent::onScreenOrientationChange.connect(*this, [this](auto) {
+        followOrientation();
+        Log::info("OnScreenOrientationChange");
+    });
     followOrientation();
 }
 
 void StageController::refresh() {
+    BasicSlidingPanelComponent::glideAll(Engine::clock().deltaTime);
     popUp_.refresh();
     loading_.refresh();
     console_.refresh();

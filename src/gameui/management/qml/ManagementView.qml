@@ -9,7 +9,7 @@ Rectangle {
     id: root
 
     required property ManagementGUI controller
-    property int page: 0
+    readonly property int page: strip.currentID
 
     objectName: "management"
     visible: controller.shown
@@ -29,6 +29,27 @@ Rectangle {
         onEconomyWanted: economy.visible = true
     }
 
+    // Upright, the squads and the stock are two pages of a strip that opens on the squads.
+    SlidingPanelComponent {
+        id: strip
+
+        enabled: Theme.portrait
+        viewWidth: root.width
+        spacing: 2 * Theme.gapLarge
+        pages: [
+            {
+                title: "Management.Button.Squads",
+                autoWidth: false,
+                width: root.width - 2 * Theme.gapLarge
+            },
+            {
+                title: "Management.Button.Stock",
+                autoWidth: false,
+                width: root.width - 2 * Theme.gapLarge
+            }
+        ]
+    }
+
     // The pages follow a sideways drag that is not a tag's, and come to rest on the nearer one. This lies
     // under the pages: a press goes to the control under it first, and the swipe, which only watches it,
     // takes it over once it travels. On top, the swipe would take every press of a mouse.
@@ -40,20 +61,18 @@ Rectangle {
         DragHandler {
             id: swipe
 
-            property real travel: 0
-
             enabled: Theme.portrait && !drags.tagPressed
             target: null
             yAxis.enabled: false
             onCentroidChanged: {
                 if (active)
-                    travel = centroid.position.x - centroid.pressPosition.x;
+                    strip.drag(centroid.position.x - centroid.pressPosition.x);
             }
             onActiveChanged: {
-                if (!active) {
-                    root.page = Math.round(pages.turned);
-                    travel = 0;
-                }
+                if (active)
+                    strip.beginDrag();
+                else
+                    strip.endDrag();
             }
         }
     }
@@ -61,27 +80,17 @@ Rectangle {
     Item {
         id: pages
 
-        property real turned: Theme.portrait ? Math.max(0, Math.min(1, root.page - swipe.travel / width)) : 0
         readonly property real pageWidth: width - 2 * Theme.gapLarge
 
-        x: -turned * width
+        x: Theme.portrait ? strip.position : 0
         width: parent.width
         anchors.top: bar.bottom
         anchors.bottom: Theme.portrait ? footer.top : parent.bottom
         anchors.topMargin: Theme.gapLarge
         anchors.bottomMargin: Theme.portrait ? 0 : Theme.gapLarge
 
-        Behavior on turned {
-            enabled: !swipe.active
-
-            NumberAnimation {
-                duration: Theme.move
-                easing.type: Easing.OutCubic
-            }
-        }
-
         SquadList {
-            x: Theme.gapLarge
+            x: Theme.portrait ? 0 : Theme.gapLarge
             width: Theme.portrait ? pages.pageWidth : stock.x - 2 * Theme.gapLarge
             height: parent.height
             dragLayer: drags
@@ -89,7 +98,7 @@ Rectangle {
         StockPanel {
             id: stock
 
-            x: Theme.portrait ? pages.width + Theme.gapLarge : pages.width - width - Theme.gapLarge
+            x: Theme.portrait ? pages.width : pages.width - width - Theme.gapLarge
             width: Theme.portrait ? pages.pageWidth : Theme.stockWidth
             height: parent.height
             dragLayer: drags
@@ -115,14 +124,14 @@ Rectangle {
                 titles: [Tr.text("Management.Button.Squads"), Tr.text("Management.Button.Stock")]
                 current: root.page
                 Layout.fillWidth: true
-                onChosen: index => root.page = index
+                onChosen: index => strip.displayPage(index)
             }
             Button {
                 objectName: "management.deploy"
                 text: Tr.text("Management.Button.Deploy")
                 kind: Button.Primary
                 onClicked: {
-                    root.page = 0;
+                    strip.displayPage(0);
                     root.controller.deploy();
                 }
             }
@@ -142,7 +151,7 @@ Rectangle {
         controller: root.controller
         onBegan: tag => {
             if (root.controller.isInStock(tag))
-                root.page = 0;
+                strip.displayPage(0);
         }
     }
     EconomyPanel {

@@ -26,6 +26,23 @@ Item {
             tooltip: Tr.text("console.title")
             onClicked: root.controller.toggle()
         }
+        IconButton {
+            objectName: "console.save"
+            anchors.right: parent.right
+            visible: root.controller.canSave
+            kind: Button.Outlined
+            iconPath: "Ui/save"
+            tooltip: Tr.text("console.saveGame")
+            onClicked: root.controller.saveGame()
+        }
+        Label {
+            objectName: "console.orientation"
+            anchors.right: parent.right
+            text: root.controller.orientation
+            kind: Label.Secondary
+            style: Text.Outline
+            styleColor: Theme.ground
+        }
         Label {
             objectName: "console.readOuts"
             text: Tr.text("console.readOuts", root.controller.framesPerSecond, root.controller.soundVolume.toFixed(1), root.controller.musicVolume.toFixed(1))
@@ -33,6 +50,14 @@ Item {
             horizontalAlignment: Text.AlignRight
             style: Text.Outline
             styleColor: Theme.ground
+
+            // Tells in the log where a touch lands.
+            MouseArea {
+                objectName: "console.readOuts.area"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressed: mouse => root.controller.reportClick(mouse.button === Qt.RightButton)
+            }
         }
     }
 

@@ -24,6 +24,7 @@ MenuPage {
         readonly property real pageWidth: pitch * Math.max(0, count - cardsInView) / Math.max(1, count - 1)
 
         objectName: "cityStrip"
+        onPageWidthChanged: root.pages.resize(pageWidth)
         y: (parent.height - height - pager.height - Theme.marginLarge) / 2
         width: parent.width
         height: Theme.cityCardHeight

@@ -131,23 +131,13 @@ MenuPage {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                 }
-                RowLayout {
-                    Label {
-                        objectName: "previewName"
-                        text: root.controller.previewName || Tr.text("menu.singlegame.selectCity")
-                        kind: root.controller.previewId ? Label.Title : Label.Secondary
-                        oneLine: true
-                        leftPadding: Theme.gap
-                        Layout.fillWidth: true
-                    }
-                    Button {
-                        objectName: "playCity"
-                        kind: enabled ? Button.Primary : Button.Normal
-                        enabled: root.controller.previewId !== ""
-                        text: Tr.text(root.controller.previewSaved ? "Menu.button.continue" : "FreeGame.Button.Start")
-                        iconPath: "Menu/play"
-                        onClicked: root.controller.chooseCity(root.controller.previewId)
-                    }
+                Label {
+                    objectName: "previewName"
+                    text: root.controller.previewName || Tr.text("menu.singlegame.selectCity")
+                    kind: root.controller.previewId ? Label.Title : Label.Secondary
+                    oneLine: true
+                    leftPadding: Theme.gap
+                    Layout.fillWidth: true
                 }
             }
         }
