@@ -104,7 +104,7 @@ void CameraWork::clampToZoom() {
     if (ignoreLimits) return;
     const float leeway = kLeewayWhenClosest * std::max(Zlevel, 0.f);
     setPosition({std::clamp(position().x, kWestLimit - leeway, kEastLimit + leeway),
-                 std::clamp(position().y, MIN_Y, MAX_Y)});
+                 std::clamp(position().y, MIN_Y, MAX_Y + northLeeway)});
     z = std::clamp(z, MIN_Z, MAX_Z);
 }
 

@@ -39,6 +39,9 @@ public:
     float unitsScale = 1.f;
     bool gotoTarget = false;  ///< a glide is under way
     bool ignoreLimits = false;
+    /// How far beyond `MAX_Y` the camera may go, so that the map's northern edge, and what stands on it, can
+    /// come out from under the panels that lie over the top of the screen.
+    float northLeeway = 0.f;
     Engine::Signal<> shaken;
 
 protected:
