@@ -113,6 +113,17 @@ TEST_P(MapViewTest, AUnitDroppedOnABuildingDrivesThere) {
     EXPECT_LT(distance(goalOf(*car), crossing(8, 8)), 0.2f);
 }
 
+// Hiding the badges takes only the building's pin away: the building still takes a unit.
+TEST_P(MapViewTest, WithTheBadgesHiddenABuildingStillTakesAUnit) {
+    const auto car = addCar();
+    duty().showAll();
+    window.settle();
+    ASSERT_TRUE(window.isShown("mapBuilding"));
+    window.drag(window.centreOf("mapUnit1"), pixelOf(crossing(8, 8)));
+    EXPECT_LT(distance(goalOf(*car), crossing(8, 8)), 0.2f);
+    window.savePicture("map-badges-hidden");
+}
+
 TEST_P(MapViewTest, EachOfTheUnitsParkedOnOneSpotCanBePicked) {
     const Ref<PoliceBase> cars[]{addCar(), addCar(), addCar()};
     for (const auto& car : cars) {

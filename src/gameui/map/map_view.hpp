@@ -125,7 +125,7 @@ private:
 
     KeyedListModel tiles_{"box", "path", "zoom"};
     KeyedListModel sectors_{"place", "side", "searched"};
-    KeyedListModel buildings_{"place", "name", "icon", "service"};
+    KeyedListModel buildings_{"place", "name", "icon", "service", "pinShown"};
     KeyedListModel incidents_{"place",  "name",    "icon",   "services",   "front",
                               "opened", "waiting", "blinks", "orderBlinks"};
     KeyedListModel units_{"place",  "name",  "number", "icon",       "service",
