@@ -470,6 +470,41 @@ TEST_P(MapLookTest, TheMapsCreditStaysWholeInTheWindowsCorner) {
     window.savePicture("map-credit");
 }
 
+// A route line kept with a unit's look shows while the unit is selected, and one kept in its place sends the
+// first back to its pool.
+TEST_P(MapLookTest, AKeptRouteLineShowsOnlyWhileItsUnitIsSelected) {
+    const auto lineAlong = [](int row) {
+        Ref<RoadScript> line = CityData::instance->GetNewNewPathLine(2);
+        line->service = "police";
+        line->SetPosition(0, crossing(16, row));
+        line->SetPosition(1, crossing(20, row));
+        return line;
+    };
+    const Ref<PoliceBase> cars[]{addCar(), addUnit("ve_polcar", crossing(12, 16))};
+    const Ref<RoadScript> first = lineAlong(14);
+    cars[0]->visual.setPathObject(first);
+    const auto drawn = [&](int row) {
+        return window.grab().pixelColor(pixelOf(crossing(18, row))) == kPoliceBlue;
+    };
+    window.settle();
+    EXPECT_FALSE(drawn(14));
+
+    window.click("mapUnit1");
+    window.settle();
+    EXPECT_TRUE(drawn(14));
+    window.runFor(0.6f);
+    window.click("mapUnit2");
+    window.settle();
+    EXPECT_FALSE(drawn(14));
+
+    cars[0]->visual.setPathObject(lineAlong(13));
+    EXPECT_FALSE(first);
+    window.runFor(0.6f);
+    window.click("mapUnit1");
+    window.settle();
+    EXPECT_TRUE(drawn(13));
+}
+
 TEST_P(MapLookTest, ARouteStaysOnItsStreetWhenThePausedMapIsDraggedOrZoomed) {
     const auto car = addCar();
     window.click("mapUnit1");

@@ -1,6 +1,7 @@
 #include "field/units/police_visual.hpp"
 
 #include "citymap/view/camera_work.hpp"
+#include "core/foundation/prefabs_database.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/preferences.hpp"
 #include "engine/clock.hpp"
@@ -24,13 +25,29 @@ void PoliceVisual::OnPoliceSelect(const PoliceBase* police) {
     if (police == &BaseObject()) {
         Select();
     } else {
-        isSelected = false;
+        Deselect();
     }
+}
+
+void PoliceVisual::Deselect() {
+    isSelected = false;
+    showPathObject();
+}
+
+void PoliceVisual::setPathObject(Ref<RoadScript> line) {
+    if (pathObject_) PrefabsDatabase::instance->Despawn(std::exchange(pathObject_, {}));
+    pathObject_ = std::move(line);
+    showPathObject();
+}
+
+void PoliceVisual::showPathObject() {
+    if (pathObject_) pathObject_->setActive(isSelected);
 }
 
 void PoliceVisual::Select() {
     if (PopUpManager::instance->popUp) return;
     isSelected = true;
+    showPathObject();
     const double now = Engine::clock().now;
     if (lastTapTime_ && now - *lastTapTime_ < kDoubleTapTime) {
         Log::info("Team tapped TWICE");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "citymap/road_script.hpp"
 #include "core/foundation/base_component.hpp"
 
 #include <optional>
@@ -28,6 +29,9 @@ public:
     void setSyreneNone() { syrene = Syrene::None; }
     void setSeatsTaken(int no) { seatsTaken = no; }
 
+    /// Keeps a route line that shows only while the unit is selected; one kept before goes back to its pool.
+    void setPathObject(Ref<RoadScript> line);
+
     /// The picture of the behaviour state.
     std::string statusIcon() const;
 
@@ -48,6 +52,10 @@ public:
 private:
     void update() override;
     void Select();
+    void Deselect();
+    void showPathObject();
+
+    Ref<RoadScript> pathObject_;
 
     std::optional<double> lastTapTime_;
 };
