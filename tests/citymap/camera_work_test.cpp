@@ -1,5 +1,7 @@
 #include "citymap/view/camera_work.hpp"
 
+#include "citymap/view/city_imput.hpp"
+#include "engine/clock.hpp"
 #include "engine/input.hpp"
 #include "engine/scene.hpp"
 #include "support/game_test.hpp"
@@ -42,6 +44,30 @@ TEST_F(CameraWorkTest, ZoomsInStepsBetweenItsLimitsAndScalesTheMarkers) {
     turnWheel(-20);
     EXPECT_EQ(camera.zoom.orthographicSize(), 80);
     EXPECT_FLOAT_EQ(camera.unitsScale, 1.3f);
+}
+
+// A pinch handed to the camera itself moves its half height by 2 within [20, 80], and none over a panel.
+TEST_F(CameraWorkTest, ItsOwnPinchStepsByTwoWithinItsLimits) {
+    auto& input = Engine::scene().create<CityImput>();
+    const std::tuple<float, float, float> cases[]{{50, 1.2f, 48}, {50, 0.8f, 52}, {50, 1, 50},
+                                                  {21, 1.2f, 19}, {20, 1.2f, 20}, {79, 0.8f, 81},
+                                                  {80, 0.8f, 80}};
+    for (const auto& [size, change, after] : cases) {
+        camera.zoom.setOrthographicSize(size);
+        camera.CityScaling(change);
+        EXPECT_EQ(camera.zoom.orthographicSize(), after) << size << " by " << change;
+    }
+    input.pointerOverInterface = true;
+    camera.CityScaling(1.2f);
+    EXPECT_EQ(camera.zoom.orthographicSize(), 80);
+}
+
+TEST_F(CameraWorkTest, MovesFasterTheFartherItIs) {
+    step();
+    const float frame = Engine::clock().deltaTime;
+    EXPECT_FLOAT_EQ(camera.getMoveSpeed(), frame * 1.5f * 50);
+    turnWheel(-80);
+    EXPECT_FLOAT_EQ(camera.getMoveSpeed(), frame * 2 * 50);
 }
 
 TEST_F(CameraWorkTest, ATurnOfTheDeviceKeepsTheZoomLevel) {

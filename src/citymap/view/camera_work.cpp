@@ -1,5 +1,6 @@
 #include "citymap/view/camera_work.hpp"
 
+#include "citymap/view/city_imput.hpp"
 #include "engine/clock.hpp"
 #include "engine/input.hpp"
 
@@ -21,6 +22,11 @@ constexpr float kGlideEndsWithin = 1.f;  // world units, on each axis
 constexpr float kWestLimit = 63.f;
 constexpr float kEastLimit = 168.f;
 constexpr float kLeewayWhenClosest = 70.f;
+
+// A pinch handed to the camera itself changes its half height by this, between these.
+constexpr float kScalingStep = 2.f;
+constexpr float kScalingClosest = 20.f;
+constexpr float kScalingFarthest = 80.f;
 
 constexpr float kMarkerScalePerSize = 0.01f;
 constexpr float kMarkerScaleAtSizeZero = 0.5f;
@@ -85,6 +91,20 @@ void CameraWork::turnWheel(float amount) {
         zoom.ZoomIncrease();
     }
     clampToZoom();
+}
+
+void CameraWork::CityScaling(float scaleChange) {
+    if (CityImput::instance && CityImput::instance->pointerOverInterface) return;
+    const float size = zoom.orthographicSize();
+    if (scaleChange > 1 && size > kScalingClosest) {
+        zoom.setOrthographicSize(size - kScalingStep);
+    } else if (scaleChange < 1 && size < kScalingFarthest) {
+        zoom.setOrthographicSize(size + kScalingStep);
+    }
+}
+
+float CameraWork::getMoveSpeed() const {
+    return Engine::clock().deltaTime * (2 - Zlevel) * kKeySpeed;
 }
 
 void CameraWork::changeAllObjectsScale() {

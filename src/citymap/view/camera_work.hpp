@@ -23,6 +23,11 @@ public:
     void moveBy(Vec2 offset);
     /// A turn of the mouse wheel over the map; a notch away from the player is 0.1 and zooms in.
     void turnWheel(float amount);
+    /// A pinch step over the map, in steps of its own: above 1 the fingers have moved apart and the camera
+    /// comes closer, below 1 it goes farther. Nothing while the pointer is over a panel.
+    void CityScaling(float scaleChange);
+    /// How far the axes move the camera in this frame, faster when it is farther away.
+    float getMoveSpeed() const;
     /// Plays the earthquake's shake, which is for the eye only.
     void shake() { shaken.raise(); }
 
