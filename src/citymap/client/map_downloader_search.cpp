@@ -132,4 +132,14 @@ void MapDownloader::failSearch() {
     turnOffLoader();
 }
 
+Routine MapDownloader::markLabel(std::shared_ptr<MarkedLabel> label, float timeBreak) {
+    constexpr int kFlashes = 3;
+    for (int flash = 0; flash < kFlashes; ++flash) {
+        label->animationState = "Highlighted";
+        co_await Engine::seconds(timeBreak);
+        label->animationState = "Normal";
+        co_await Engine::seconds(timeBreak);
+    }
+}
+
 }  // namespace Tovrane
