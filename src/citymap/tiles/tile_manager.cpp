@@ -28,6 +28,11 @@ TileManager::TileManager(const CityMap& map, std::string address) : map_(map), a
         TileMap::WorldToTilePos(std::clamp(map.xmin, -kLastLongitude, kLastLongitude),
                                 std::clamp(map.ymax, -kLastLatitude, kLastLatitude), kFirstZoom);
     Log::info(" pos: tile: ({}, {})", corner.x, corner.y);
+    const auto northWest =
+        TileMap::TileToWorldPos(static_cast<int>(corner.x), static_cast<int>(corner.y), kFirstZoom);
+    Log::info(" pos: latlon: ({}, {})", northWest.lat, northWest.lon);
+    const Vec2 start = map.toWorld(northWest.lat, northWest.lon);
+    Log::info(" pos: start: ({}, {})", start.x, start.y);
     Level& first = levels_.emplace_back();
     for (int row = kGridFrom; row <= kGridTo; ++row) {
         for (int column = kGridFrom; column <= kGridTo; ++column) {
@@ -42,6 +47,48 @@ TileMap TileManager::spownTile(int column, int row, int zoom) const {
     const auto southEast = TileMap::TileToWorldPos(column + 1, row + 1, zoom);
     return {column, row, zoom, map_.toWorld(southEast.lat, northWest.lon),
             map_.toWorld(northWest.lat, southEast.lon)};
+}
+
+std::optional<std::size_t> TileManager::find(const Level& level, int column, int row) {
+    const auto tile = std::ranges::find_if(
+        level.tiles, [&](const TileMap& each) { return each.x == column && each.y == row; });
+    if (tile == level.tiles.end()) return std::nullopt;
+    return static_cast<std::size_t>(tile - level.tiles.begin());
+}
+
+/// The queues and downloads name tiles by their index, so those after it move down by one.
+void TileManager::remove(Level& level, std::size_t index) {
+    level.tiles.erase(level.tiles.begin() + static_cast<std::ptrdiff_t>(index));
+    for (auto* queue : {&level.waiting, &level.retries}) {
+        std::erase(*queue, index);
+        for (std::size_t& queued : *queue) queued -= queued > index ? 1 : 0;
+    }
+    std::erase_if(level.downloads, [index](const Download& download) { return download.tile == index; });
+    for (Download& download : level.downloads) download.tile -= download.tile > index ? 1 : 0;
+}
+
+void TileManager::SetNeighboursTile(TileMap tile) {
+    Level& level = levels_.back();
+    const auto addMissing = [&](int column, int row, int otherColumn, int otherRow) {
+        if (!find(level, column, row)) {
+            level.tiles.push_back(spownTile(column, row, tile.zoom));
+        } else if (!find(level, otherColumn, otherRow)) {
+            level.tiles.push_back(spownTile(otherColumn, otherRow, tile.zoom));
+        }
+    };
+    // Rows count southwards.
+    addMissing(tile.x, tile.y - 1, tile.x, tile.y + 1);
+    addMissing(tile.x - 1, tile.y, tile.x + 1, tile.y);
+}
+
+void TileManager::destroyInvisibleNeibours(TileMap tile) {
+    constexpr int kAway = 2;
+    Level& level = levels_.back();
+    for (const auto& [column, row] : {std::pair{tile.x - kAway, tile.y}, std::pair{tile.x + kAway, tile.y},
+                                      std::pair{tile.x, tile.y - kAway}, std::pair{tile.x, tile.y + kAway}}) {
+        const auto index = find(level, column, row);
+        if (index && !level.tiles[*index].isVisible) remove(level, *index);
+    }
 }
 
 void TileManager::spownHalf() {
