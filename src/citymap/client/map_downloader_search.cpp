@@ -89,7 +89,7 @@ void MapDownloader::parseXML(std::string_view answer, const std::string& citynam
         failSearch();
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    Log::info("parseXML exec time : {:.3f}", took.count());
+    Log::warning("parseXML exec time : {:.3f}", took.count());
     Engine::analytics().logEvent("TRANSLATOR", cityname, url,
                                  std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
 }

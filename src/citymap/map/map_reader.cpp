@@ -187,7 +187,7 @@ void MapReader::take(Attributes attributes) {
         break;
     case Awaiting::Ways:
         parentsLeft_ = count(attributes);
-        Log::debug("Ways: {}", parentsLeft_);
+        Log::info("Ways: {}", parentsLeft_);
         awaitInWays();
         break;
     case Awaiting::Way:
@@ -378,7 +378,8 @@ int MapReader::nodeIndex(int index) const {
 
 void MapReader::logTime(std::string_view what) {
     const auto now = std::chrono::steady_clock::now();
-    Log::info("Loading {} time : {:.3f}", what, std::chrono::duration<double>(now - sectionStart_).count());
+    Log::warning("Loading {} time : {:.3f}", what,
+                 std::chrono::duration<double>(now - sectionStart_).count());
     sectionStart_ = now;
 }
 
