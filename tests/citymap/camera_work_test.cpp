@@ -3,6 +3,8 @@
 #include "citymap/view/city_imput.hpp"
 #include "engine/clock.hpp"
 #include "engine/input.hpp"
+
+#include <limits>
 #include "engine/scene.hpp"
 #include "support/game_test.hpp"
 
@@ -60,6 +62,18 @@ TEST_F(CameraWorkTest, ItsOwnPinchStepsByTwoWithinItsLimits) {
     input.pointerOverInterface = true;
     camera.CityScaling(1.2f);
     EXPECT_EQ(camera.zoom.orthographicSize(), 80);
+}
+
+// A view without size measures no point under the finger; such a drag must not send the camera nowhere.
+TEST_F(CameraWorkTest, ADragFromAPointThatCannotBeMeasuredMovesNothing) {
+    auto& input = Engine::scene().create<CityImput>();
+    const Vec2 before = camera.position();
+    input.PanStart({std::numeric_limits<float>::quiet_NaN(), 10});
+    input.Panned({20, 20});
+    EXPECT_EQ(camera.position(), before);
+    input.PanStart({30, 30});
+    input.Panned({20, 20});
+    EXPECT_EQ(camera.position(), (before + Vec2{10, 10}));
 }
 
 TEST_F(CameraWorkTest, MovesFasterTheFartherItIs) {
