@@ -69,6 +69,7 @@ QRectF MapView::bigPictureBox() {
 }
 
 void MapView::setClearAbove(qreal worldUnits) {
+    if (!CameraWork::instance) return;
     const qreal northEdge = pictureBox().bottom();
     CameraWork::instance->northLeeway =
         static_cast<float>(std::max(0., northEdge - worldUnits - CameraWork::MAX_Y));
