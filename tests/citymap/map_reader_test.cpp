@@ -115,6 +115,8 @@ TEST_F(MapReaderTest, TheGraphLeavesOutAConnectionToANodeTheMapLacks) {
     const auto before = map.wayNodes[0].neighbours.size() - 2;
     const RoadGraph graph(map);
     EXPECT_EQ(graph.edgesFrom(0).size(), before);
+    EXPECT_TRUE(wasLogged("incorrect to id!! 4"));
+    EXPECT_TRUE(wasLogged("incorrecto to id!! 4"));
 }
 
 TEST_F(MapReaderTest, AConnectionToNoNodeIsLeftOutAndIsNoFailure) {

@@ -20,7 +20,6 @@ MapMarker {
     required property string siren
     required property int seats
     required property int seatsTaken
-    
     signal tapped
     signal dragStarted(point finger)
     signal dragged(point finger)
