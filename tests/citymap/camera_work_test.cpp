@@ -62,6 +62,14 @@ TEST_F(CameraWorkTest, ItsOwnPinchStepsByTwoWithinItsLimits) {
     input.pointerOverInterface = true;
     camera.CityScaling(1.2f);
     EXPECT_EQ(camera.zoom.orthographicSize(), 80);
+
+    // Past the zoom's own limits, its next step brings the size back within them.
+    camera.zoom.setOrthographicSize(19);
+    camera.zoom.ZoomDecrease();
+    EXPECT_EQ(camera.zoom.orthographicSize(), 20);
+    camera.zoom.setOrthographicSize(81);
+    camera.zoom.ZoomIncrease();
+    EXPECT_EQ(camera.zoom.orthographicSize(), 80);
 }
 
 // A view without size measures no point under the finger; such a drag must not send the camera nowhere.
