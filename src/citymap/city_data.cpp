@@ -10,17 +10,22 @@
 #include "core/services/tip_manager.hpp"
 #include "core/services/wendrax_manager.hpp"
 #include "engine/analytics.hpp"
-#include "engine/clock.hpp"
 #include "engine/files.hpp"
 #include "engine/preference_store.hpp"
 #include "engine/scene.hpp"
 #include "engine/seeker.hpp"
+
+#include <chrono>
 
 namespace Tovrane {
 namespace {
 
 constexpr float kRoadWidthPerLane = 0.1f;  // world units
 constexpr int kPooledLines = 32;
+
+double realSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void showLoader(std::string_view textKey) {
     TipManager::instance->displayLoaderWithTip(WendraxManager::Get(textKey), true, false);
@@ -50,13 +55,14 @@ void CityData::InitializeSingleton() {
 
 Routine CityData::LoadMapOpt() {
     co_await Engine::nextFrame();
-    const double startedAt = Engine::clock().now;
+    const double startedAt = tdebug = realSeconds();
     Log::info("Loading map data...");
     const auto file = Files::isSafeId(Preferences::cityID) ? mapFilePath(Preferences::cityID) : mapsFolder();
     if (!Files::exists(file)) {
         report("No such file! Try to redownload the map! " + file.string());
         co_return;
     }
+    logTime("City loading file data time : ");
 
     showLoader("popup.loader.loading.map.graphics");
     co_await Engine::nextFrame();
@@ -65,13 +71,15 @@ Routine CityData::LoadMapOpt() {
     showLoader("popup.loader.loading.map.data");
     co_await Engine::nextFrame();
     LoadMapOptWrapped(file);
-    Log::info("City loading time total: {:.3f}", Engine::clock().now - startedAt);
+    Log::warning("City loading time total: {:.3f}", realSeconds() - startedAt);
     map->setActive(false);
 }
 
 Routine CityData::loadTextures() {
     bcg = TextureLoader::LoadJPG(mapsFolder() / (Preferences::cityID + "BCG.png"));
+    logTime("Loading city texture time : ");
     co_await Engine::nextFrame();
+    if (bcg) logTime("Loading sprite time : ");
     bigBcg = TextureLoader::LoadJPG(mapsFolder() / (Preferences::cityID + "BCGbig.png"));
     co_await Engine::nextFrame();
 }
@@ -80,7 +88,9 @@ void CityData::LoadMapOptWrapped(const std::filesystem::path& file) {
     readCityMap(file, *this, report);
     roadGraph = RoadGraph(*this);
     Log::info("Done creating Road Graph! ");
+    tdebug = realSeconds();
     if (Preferences::drawRoads) drawRoads();
+    logTime("Drawing ways time : ");
     const std::string tileAddress = Engine::prefs().getString(TileManager::kAddressKey);
     if (!tileAddress.empty() && !wayNodes.empty()) {
         Engine::scene().create<TileManager>(*this, tileAddress).attachTo(this);
@@ -118,6 +128,12 @@ void CityData::drawRoads() {
         line.startWidth = widthAt(way.nodes.front());
         line.endWidth = widthAt(way.nodes.back());
     }
+}
+
+void CityData::logTime(std::string_view what) {
+    const double now = realSeconds();
+    Log::warning("{}{:.3f}", what, now - tdebug);
+    tdebug = now;
 }
 
 void CityData::report(const std::string& failure) {

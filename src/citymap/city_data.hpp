@@ -39,6 +39,7 @@ public:
     RoadGraph roadGraph;
     std::optional<Texture> bcg;  ///< covers exactly the city's box
     std::optional<Texture> bigBcg;
+    double tdebug = 0;  ///< real seconds, for the timing lines of the log
 
 protected:
     void InitializeSingleton() override;
@@ -46,6 +47,8 @@ protected:
 private:
     Routine loadTextures();
     void drawRoads();
+    /// Writes how many real seconds have passed since the last such line.
+    void logTime(std::string_view what);
     static void report(const std::string& failure);
     static void quit();
 };

@@ -1,6 +1,10 @@
 #include "citymap/view/camera_work.hpp"
 
+#include "citymap/view/city_imput.hpp"
+#include "engine/clock.hpp"
 #include "engine/input.hpp"
+
+#include <limits>
 #include "engine/scene.hpp"
 #include "support/game_test.hpp"
 
@@ -42,6 +46,50 @@ TEST_F(CameraWorkTest, ZoomsInStepsBetweenItsLimitsAndScalesTheMarkers) {
     turnWheel(-20);
     EXPECT_EQ(camera.zoom.orthographicSize(), 80);
     EXPECT_FLOAT_EQ(camera.unitsScale, 1.3f);
+}
+
+// A pinch handed to the camera itself moves its half height by 2 within [20, 80], and none over a panel.
+TEST_F(CameraWorkTest, ItsOwnPinchStepsByTwoWithinItsLimits) {
+    auto& input = Engine::scene().create<CityImput>();
+    const std::tuple<float, float, float> cases[]{{50, 1.2f, 48}, {50, 0.8f, 52}, {50, 1, 50},
+                                                  {21, 1.2f, 19}, {20, 1.2f, 20}, {79, 0.8f, 81},
+                                                  {80, 0.8f, 80}};
+    for (const auto& [size, change, after] : cases) {
+        camera.zoom.setOrthographicSize(size);
+        camera.CityScaling(change);
+        EXPECT_EQ(camera.zoom.orthographicSize(), after) << size << " by " << change;
+    }
+    input.pointerOverInterface = true;
+    camera.CityScaling(1.2f);
+    EXPECT_EQ(camera.zoom.orthographicSize(), 80);
+
+    // Past the zoom's own limits, its next step brings the size back within them.
+    camera.zoom.setOrthographicSize(19);
+    camera.zoom.ZoomDecrease();
+    EXPECT_EQ(camera.zoom.orthographicSize(), 20);
+    camera.zoom.setOrthographicSize(81);
+    camera.zoom.ZoomIncrease();
+    EXPECT_EQ(camera.zoom.orthographicSize(), 80);
+}
+
+// A view without size measures no point under the finger; such a drag must not send the camera nowhere.
+TEST_F(CameraWorkTest, ADragFromAPointThatCannotBeMeasuredMovesNothing) {
+    auto& input = Engine::scene().create<CityImput>();
+    const Vec2 before = camera.position();
+    input.PanStart({std::numeric_limits<float>::quiet_NaN(), 10});
+    input.Panned({20, 20});
+    EXPECT_EQ(camera.position(), before);
+    input.PanStart({30, 30});
+    input.Panned({20, 20});
+    EXPECT_EQ(camera.position(), (before + Vec2{10, 10}));
+}
+
+TEST_F(CameraWorkTest, MovesFasterTheFartherItIs) {
+    step();
+    const float frame = Engine::clock().deltaTime;
+    EXPECT_FLOAT_EQ(camera.getMoveSpeed(), frame * 1.5f * 50);
+    turnWheel(-80);
+    EXPECT_FLOAT_EQ(camera.getMoveSpeed(), frame * 2 * 50);
 }
 
 TEST_F(CameraWorkTest, ATurnOfTheDeviceKeepsTheZoomLevel) {

@@ -54,6 +54,21 @@ TEST_F(CityDataTest, LoadsTheCurrentCityWithThePicturesItHasAndRoutesOverIt) {
     EXPECT_THAT(route, ElementsAre(crossing(0, 0), crossing(0, 1), crossing(0, 2)));
 }
 
+// Each step of the loading tells its time as a warning, for diagnosis.
+TEST_F(CityDataTest, EachStepOfTheLoadingWarnsOfItsTime) {
+    Files::write(mapsFolder() / "12BCG.png", "4096 4096");
+    std::vector<std::string> timings;
+    const Log::Listener listener([&](Log::Level level, std::string_view line) {
+        const auto time = line.find("time");
+        if (level == Log::Level::Warning && time != std::string_view::npos)
+            timings.emplace_back(line.substr(0, time));
+    });
+    load();
+    EXPECT_THAT(timings, ElementsAre("City loading file data ", "Loading city texture ", "Loading sprite ",
+                                     "Loading nodes data ", "Loading ways data ", "Loading 18 POIs groups ",
+                                     "Drawing ways ", "City loading "));
+}
+
 TEST_F(CityDataTest, AMissingOrDamagedMapShowsTheFailureBox) {
     expectError("Error while loading map:No such file!");
     expectError("Error while loading map:line 1");

@@ -34,8 +34,14 @@ TEST_F(CityDownload, TakesEachFileFromTheFirstHostThatHasIt) {
 
 TEST_F(CityDownload, WarnsOfEachTransferAndOfAnAbortThatClosesTheCampaignInEitherLayout) {
     std::vector<std::string> warnings;
+    int probes = 0;
     const Log::Listener listener([&](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Warning) warnings.emplace_back(line);
+        if (level != Log::Level::Warning) return;
+        if (line.starts_with("checking url " + kCdn + "7/7")) {
+            ++probes;
+        } else if (line.find(" time : ") == std::string_view::npos) {  // reading the map file for its name
+            warnings.emplace_back(line);
+        }
     });
     hostCity(kCdn, "7");
     client().downloadCity("7", "Oslo");
@@ -45,6 +51,7 @@ TEST_F(CityDownload, WarnsOfEachTransferAndOfAnAbortThatClosesTheCampaignInEithe
                                       "Downloading map from " + kCdn + "7/7BCG.png",
                                       "Downloading map from " + kCdn + "7/7BCGbig.png",
                                       "Downloading map from " + kCdn + "7/7BCGsmall.png"));
+    EXPECT_EQ(probes, 4) << "a found file";
 
     warnings.clear();
     for (const Vec2 window : {Vec2{1280, 720}, Vec2{750, 1334}}) {

@@ -82,6 +82,18 @@ TEST_F(CitySearch, AHitWithThePlaceholderIdClosesTheOverlay) {
     EXPECT_FALSE(overlay().loader);
 }
 
+TEST_F(CitySearch, AMarkedLabelFlashesThreeTimes) {
+    const auto label = std::make_shared<MarkedLabel>();
+    client().startRoutine(MapDownloader::markLabel(label, 0.5f));
+    std::string states;
+    runFor(0.25f);  // looks in the middle of each state
+    for (int halfSecond = 0; halfSecond < 8; ++halfSecond) {
+        states += label->animationState == "Highlighted" ? 'H' : 'N';
+        runFor(0.5f);
+    }
+    EXPECT_EQ(states, "HNHNHNNN");
+}
+
 TEST_F(CitySearch, OffersToSearchTownsOnlyOnce) {
     answer("elm", "<error>0</error>");
     answer("elm&towns=yes", "<error>0</error>");

@@ -3,6 +3,7 @@
 #include "citymap/map_client_fixture.hpp"
 #include "citymap/map_files.hpp"
 #include "core/duty/game_manager.hpp"
+#include "support/duty_test.hpp"
 
 namespace Tovrane::Testing {
 namespace {
@@ -32,14 +33,46 @@ TEST_F(DevicePointer, FollowsTheDeviceNearTheCityDuringADuty) {
     EXPECT_NEAR(follower.pointer->x, 99, 1);
     EXPECT_LT(follower.pointer->y, 0);
 
-    game.allDisplayed = false;
-    step();
+    follower.changeVisibilityStatus(false);
     EXPECT_FALSE(follower.pointer);
-    game.allDisplayed = true;
+    follower.changeVisibilityStatus(true);
     game.dutyMode = false;
     runFor(10);
     EXPECT_FALSE(follower.isRunning() || follower.pointer || location->isStarted);
     EXPECT_EQ(follower.latTestText, "");
+}
+
+class DevicePointerInDuty : public DutyTest {
+protected:
+    DevicePointerInDuty() {
+        options.ports.location = location;
+        relaunch();
+        openGameScene();
+        location->position = {GridTown::kSouth + GridTown::kSpan / 2, GridTown::kWest + GridTown::kSpan / 2};
+    }
+
+    static LocalizationFollowComponent& follower() { return *LocalizationFollowComponent::instance; }
+
+    std::shared_ptr<FakeLocation> location = std::make_shared<FakeLocation>();
+};
+
+// Hiding the badges during a duty leaves the pointer; the show-all state reaches it when the duty's
+// deployment or settlement ends.
+TEST_F(DevicePointerInDuty, TakesTheShowAllStateAfterEachDeploymentAndSettlement) {
+    startDuty();
+    ASSERT_TRUE(follower().pointer);
+    duty().showAll();
+    runGame(1);
+    EXPECT_TRUE(follower().pointer);
+
+    settle();
+    EXPECT_FALSE(follower().isEnabled || follower().pointer);
+    duty().showAll();
+    deploy();
+    EXPECT_TRUE(follower().isEnabled && follower().isRunning());
+    // The poll of the last duty was still waiting, and now goes on.
+    runFor(LocalizationFollowComponent::DELAY);
+    EXPECT_TRUE(follower().pointer);
 }
 
 }  // namespace

@@ -107,6 +107,18 @@ TEST_F(MapReaderTest, TheGraphIsDirectedAndItsPositionsAreCutToThousandths) {
     EXPECT_THAT(search.find(graph, 2, 0).points, IsEmpty());
 }
 
+// A map made by other code than the reader may hold one; the graph leaves it out.
+TEST_F(MapReaderTest, TheGraphLeavesOutAConnectionToANodeTheMapLacks) {
+    read(kMap);
+    map.wayNodes[0].neighbours.push_back({static_cast<int>(map.wayNodes.size()), 1});
+    map.wayNodes[0].neighbours.push_back({-1, 1});
+    const auto before = map.wayNodes[0].neighbours.size() - 2;
+    const RoadGraph graph(map);
+    EXPECT_EQ(graph.edgesFrom(0).size(), before);
+    EXPECT_TRUE(wasLogged("incorrect to id!! 4"));
+    EXPECT_TRUE(wasLogged("incorrecto to id!! 4"));
+}
+
 TEST_F(MapReaderTest, AConnectionToNoNodeIsLeftOutAndIsNoFailure) {
     expectError("Wrong conn from 1to: 12");
     readWith(R"(f="ow" t="0")", R"(t="12")");

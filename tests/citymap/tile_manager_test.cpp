@@ -96,5 +96,73 @@ TEST_F(TileManagerTest, GoesDeeperOverTheCoarseTilesAndBackWithinItsLevels) {
     EXPECT_EQ(layer.startZoom(), 9);
 }
 
+TEST_F(TileManagerTest, TheArrowsSlideTheLayerAndSlowerAtEachLevelDeeper) {
+    TileManager& layer = launch();
+    runFor(1);
+    ASSERT_THAT(layer.shownTiles(), testing::Not(IsEmpty()));
+    const TileMap watched = layer.shownTiles().front();
+    const auto placeOfWatched = [&] {
+        const auto shown = layer.shownTiles();
+        const auto tile = std::ranges::find_if(shown, [&](const TileMap& each) {
+            return each.zoom == watched.zoom && each.x == watched.x && each.y == watched.y;
+        });
+        return tile == shown.end() ? Vec2{-1e6, -1e6} : tile->southWest;
+    };
+    // The arrows pan the camera too; it is put back so that the same tiles stay in view.
+    const auto hold = [&](Engine::Key key) {
+        const Vec2 before = placeOfWatched();
+        const Vec2 cameraAt = CameraWork::instance->position();
+        Engine::input().press(key);
+        runFor(1);
+        Engine::input().release(key);
+        CameraWork::instance->setPosition(cameraAt);
+        step();
+        return placeOfWatched() - before;
+    };
+
+    const Vec2 right = hold(Engine::Key::Right);
+    EXPECT_NEAR(right.x, 2, 0.1);
+    EXPECT_EQ(right.y, 0);
+    Engine::input().press(Engine::Key::Plus);
+    step();
+    Engine::input().release(Engine::Key::Plus);
+    EXPECT_NEAR(hold(Engine::Key::Down).y, -1, 0.05) << "half as fast one level deeper";
+}
+
+bool holds(const TileManager& layer, int column, int row) {
+    return std::ranges::any_of(layer.tiles(),
+                               [&](const TileMap& tile) { return tile.x == column && tile.y == row; });
+}
+
+// The first grid spans columns 2285 to 2289 and rows 1347 to 1351.
+TEST_F(TileManagerTest, AddsMissingNeighboursAndDropsFarOnesOffScreen) {
+    TileManager& layer = launch();
+    runFor(1);
+    const auto tileAt = [&](int column, int row) {
+        return *std::ranges::find_if(layer.tiles(),
+                                     [&](const TileMap& tile) { return tile.x == column && tile.y == row; });
+    };
+    const std::size_t grid = layer.tiles().size();
+    layer.SetNeighboursTile(tileAt(2285, 1347));
+    EXPECT_TRUE(holds(layer, 2285, 1346) && holds(layer, 2284, 1347));
+    layer.SetNeighboursTile(tileAt(2289, 1348));
+    EXPECT_EQ(layer.tiles().size(), grid + 3) << "above and below it are there; the one to its right is not";
+    EXPECT_TRUE(holds(layer, 2290, 1348));
+
+    const TileMap middle = tileAt(2287, 1349);
+    const auto onScreen = [&](int column, int row) { return tileAt(column, row).isVisible; };
+    const int far[][2]{{2285, 1349}, {2289, 1349}, {2287, 1347}, {2287, 1351}};
+    std::vector<bool> kept;
+    for (const auto& [column, row] : far) kept.push_back(onScreen(column, row));
+    ASSERT_GT(std::ranges::count(kept, false), 0);
+    layer.destroyInvisibleNeibours(middle);
+    for (std::size_t index = 0; index < std::size(far); ++index) {
+        EXPECT_EQ(holds(layer, far[index][0], far[index][1]), kept[index]) << index;
+    }
+    EXPECT_TRUE(holds(layer, 2286, 1349) && holds(layer, 2287, 1348));
+    runFor(1);
+    EXPECT_THAT(layer.shownTiles(), SizeIs(kOnScreen)) << "what is shown still loads";
+}
+
 }  // namespace
 }  // namespace Tovrane

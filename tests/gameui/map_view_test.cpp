@@ -11,6 +11,7 @@
 #include "core/services/preferences.hpp"
 #include "core/services/preferences_edit.hpp"
 #include "field/units/object_base.hpp"
+#include "field/units/visual_utils.hpp"
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "incidents/reports_generator.hpp"
 #include "screen_support/test_window.hpp"
@@ -110,6 +111,17 @@ TEST_P(MapViewTest, AUnitDroppedOnABuildingDrivesThere) {
     const auto car = addCar();
     window.drag(window.centreOf("mapUnit1"), pixelOf(crossing(8, 8)) + QPoint(12, 12));
     EXPECT_LT(distance(goalOf(*car), crossing(8, 8)), 0.2f);
+}
+
+// Hiding the badges takes only the building's pin away: the building still takes a unit.
+TEST_P(MapViewTest, WithTheBadgesHiddenABuildingStillTakesAUnit) {
+    const auto car = addCar();
+    duty().showAll();
+    window.settle();
+    ASSERT_TRUE(window.isShown("mapBuilding"));
+    window.drag(window.centreOf("mapUnit1"), pixelOf(crossing(8, 8)));
+    EXPECT_LT(distance(goalOf(*car), crossing(8, 8)), 0.2f);
+    window.savePicture("map-badges-hidden");
 }
 
 TEST_P(MapViewTest, EachOfTheUnitsParkedOnOneSpotCanBePicked) {
@@ -380,6 +392,117 @@ TEST_P(MapLookTest, APressOnWhatShowsOfAMarkerTakesItWhereAnothersZoneLiesOverIt
     EXPECT_FALSE(cars[0]->behaviour.targetReport);
     EXPECT_LT(distance(goalOf(*cars[0]), crossing(8, 8)), 0.2f);
     PreferencesEdit::instance->scaleMode = ScaleHelper::SCALE::MEDIUM;
+}
+
+QRectF sceneRectOf(const QQuickItem& item) {
+    return item.mapRectToScene(item.boundingRect());
+}
+
+/// The world point under a pixel of the window, as the camera alone puts it.
+Vec2 worldAt(QPointF pixel, QSize window, float horizon) {
+    const CameraWork& camera = *CameraWork::instance;
+    const float unit = window.height() / (2 * camera.zoom.orthographicSize());
+    return camera.position() + Vec2{static_cast<float>(pixel.x() - window.width() / 2.) / unit,
+                                    static_cast<float>(window.height() * horizon - pixel.y()) / unit};
+}
+
+// A radio line is drawn over every marker, whichever of them is drawn over its unit, so a pin or a unit in
+// front cannot cut its text.
+TEST_P(MapLookTest, ARadioLineLiesOverEveryMarker) {
+    Preferences::showTexts = true;
+    addCar()->visual.SetText("All done here.", 10);
+    window.wheel({640, 360}, -20);
+    const QQuickItem& bubble = *window.item("speechBubble").parentItem();
+    const QRectF drawn = sceneRectOf(bubble);
+    // In the bubble's margin, left of its text.
+    const QPointF margin(drawn.left() + 4 * drawn.width() / bubble.width(), drawn.center().y());
+    const Vec2 there = worldAt(margin, kLandscape, 0.5f);
+    addUnit("ve_polcar", there)->setVisual(VISUAL_TYPES::FRONT);
+    addIncident("rep_loud_party", there)->marker()->pinTag.depth = VisualUtils::kFrontDepth;
+    window.settle();
+    window.savePicture("map-bubble-over-markers");
+    EXPECT_EQ(window.grab().pixelColor(margin.toPoint()), QColor("#e8eef5"));
+}
+
+// Upright, panels cover the top of the window. A bubble stays within what they leave free, and so does the
+// map's northern edge with the pins on it, which the camera cannot bring any lower.
+TEST_P(MapLookTest, BubblesAndTheMapsNorthernEdgeStayClearOfThePanelsOverTheMap) {
+    constexpr double kFreeTop = 460;
+    window.resize(kPortrait);
+    // In pixels of the window; the view counts in canvas units.
+    window.item("cityMapView").setProperty("freeTop", kFreeTop / window.canvasScale());
+    camera().moveBy({0, 500});
+    window.settle();
+    const float horizon = 0.39f;
+    Preferences::showTexts = true;
+    const auto party = addIncident("rep_loud_party", {99, 199});
+    const Vec2 rightEdge = worldAt({kPortrait.width() - 10., kFreeTop + 40}, kPortrait, horizon);
+    addUnit("ve_polcar", rightEdge)->visual.SetText("All done here.", 10);
+    window.settle();
+    window.savePicture("map-bubble-at-the-edge");
+
+    const QRectF bubble = sceneRectOf(*window.item("speechBubble").parentItem());
+    const QRectF free(0, kFreeTop, kPortrait.width(), kPortrait.height() - kFreeTop);
+    EXPECT_TRUE(free.contains(bubble)) << bubble.left() << " " << bubble.top() << " " << bubble.right();
+    EXPECT_GT(sceneRectOf(window.item("mapIncident")).center().y(), kFreeTop);
+    window.click("mapIncident");
+    window.runFor(0.6f);
+    EXPECT_EQ(duty().DisplayedReport, party);
+}
+
+// The credit for the map's data stands whole in the window's corner, however far the camera goes.
+TEST_P(MapLookTest, TheMapsCreditStaysWholeInTheWindowsCorner) {
+    QImage picture(256, 256, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.setText("Copyright", "Map data \u00a9 Test");
+    picture.save(toQt((mapsFolder() / "credited.png").string()));
+    CityData::instance->bcg = Texture{mapsFolder() / "credited.png", 256, 256};
+    for (const QSize size : {kLandscape, kPortrait}) {
+        window.resize(size);
+        window.wheel({size.width() / 2, size.height() / 2}, -20);
+        const QQuickItem& credit = window.item("mapCredit");
+        EXPECT_EQ(window.text("mapCredit"), "Map data \u00a9 Test");
+        EXPECT_TRUE(QRectF(QPointF(), size).contains(sceneRectOf(credit)));
+        EXPECT_GE(credit.width(), credit.implicitWidth()) << "not cut";
+        EXPECT_GT(sceneRectOf(credit).right(), size.width() - 20);
+        EXPECT_GT(sceneRectOf(credit).bottom(), size.height() - 20);
+    }
+    window.savePicture("map-credit");
+}
+
+// A route line kept with a unit's look shows while the unit is selected, and one kept in its place sends the
+// first back to its pool.
+TEST_P(MapLookTest, AKeptRouteLineShowsOnlyWhileItsUnitIsSelected) {
+    const auto lineAlong = [](int row) {
+        Ref<RoadScript> line = CityData::instance->GetNewNewPathLine(2);
+        line->service = "police";
+        line->SetPosition(0, crossing(16, row));
+        line->SetPosition(1, crossing(20, row));
+        return line;
+    };
+    const Ref<PoliceBase> cars[]{addCar(), addUnit("ve_polcar", crossing(12, 16))};
+    const Ref<RoadScript> first = lineAlong(14);
+    cars[0]->visual.setPathObject(first);
+    const auto drawn = [&](int row) {
+        return window.grab().pixelColor(pixelOf(crossing(18, row))) == kPoliceBlue;
+    };
+    window.settle();
+    EXPECT_FALSE(drawn(14));
+
+    window.click("mapUnit1");
+    window.settle();
+    EXPECT_TRUE(drawn(14));
+    window.runFor(0.6f);
+    window.click("mapUnit2");
+    window.settle();
+    EXPECT_FALSE(drawn(14));
+
+    cars[0]->visual.setPathObject(lineAlong(13));
+    EXPECT_FALSE(first);
+    window.runFor(0.6f);
+    window.click("mapUnit1");
+    window.settle();
+    EXPECT_TRUE(drawn(13));
 }
 
 TEST_P(MapLookTest, ARouteStaysOnItsStreetWhenThePausedMapIsDraggedOrZoomed) {

@@ -21,6 +21,12 @@ constexpr double kLongestWaitForPosition = 3;
 constexpr float kAnswerTime = 3;
 
 constexpr std::string_view kOfferText = "popup.message.determinedCity";
+constexpr std::string_view kLocationService = "LocationService";
+
+/// The service tells no more than whether it has a position yet.
+std::string_view statusOf(Engine::LocationPort& location) {
+    return location.lastPosition() ? "Running" : "Stopped";
+}
 
 }  // namespace
 
@@ -67,7 +73,8 @@ Routine CityLocator::chooseRequest(std::string& address) {
     const Engine::LocationSession session;
     Engine::LocationPort& location = Engine::location();
     if (!location.isEnabledByUser()) {
-        Log::info("Mobile device location unreachable");
+        Log::info("Mobile device location unreachable, error: ->{} ->{} ->{}", kLocationService, "False",
+                  statusOf(location));
         co_return;
     }
     const double giveUp = Engine::clock().now + kLongestWaitForPosition;
@@ -77,7 +84,8 @@ Routine CityLocator::chooseRequest(std::string& address) {
         const auto longitude = static_cast<float>(position->longitude);
         address =
             fmt::format("{}/locate?lat={}&lon={}", MapDownloader::instance->locateAddr, latitude, longitude);
-        Log::info("Mobile device location: latitude={}; longitude={}", latitude, longitude);
+        Log::info("Mobile device location: latitude={}; longitude={} <-> Location status: {}", latitude,
+                  longitude, statusOf(location));
     }
 }
 

@@ -10,12 +10,6 @@ void LocalizationFollowComponent::start() {
     GameManager::instance->onDeployed.connect(*this, [this] { run(); });
 }
 
-void LocalizationFollowComponent::update() {
-    if (const bool isVisible = GameManager::instance->allDisplayed; isVisible != isEnabled) {
-        changeVisibilityStatus(isVisible);
-    }
-}
-
 void LocalizationFollowComponent::changeVisibilityStatus(bool isVisible) {
     isEnabled = isVisible;
     if (isVisible) {
@@ -55,9 +49,9 @@ void LocalizationFollowComponent::localize() {
     };
     if (isNear(lat, city.ymin, city.ymax) && isNear(lon, city.xmin, city.xmax)) {
         pointer = city.toWorld(lat, lon);
-        Log::debug("Localization= ({}, {})", pointer->x, pointer->y);
+        Log::info("Localization= ({}, {})", pointer->x, pointer->y);
     } else {
-        Log::debug("CityData= {}- {} {}; {}- {} {}", lat, city.ymin, city.ymax, lon, city.xmin, city.xmax);
+        Log::info("CityData= {}- {} {}; {}- {} {}", lat, city.ymin, city.ymax, lon, city.xmin, city.xmax);
     }
 }
 

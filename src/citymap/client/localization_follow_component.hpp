@@ -22,6 +22,8 @@ public:
     std::string lonTestText;
     bool isEnabled = true;
 
+    /// The duty controller hands it the show-all state after each deployment and each settlement, so the
+    /// pointer comes and goes with the other badges on the map.
     void changeVisibilityStatus(bool isVisible);
     /// Follows the device for as long as a deployment or a duty lasts.
     void run();
@@ -29,8 +31,6 @@ public:
 
 protected:
     void start() override;
-    /// The pointer comes and goes with the other badges on the map.
-    void update() override;
 
 private:
     Routine locationControl();

@@ -63,8 +63,8 @@ Routine MapDownloader::fileAtUrlExists(std::string url, int timeOut, bool& exist
     co_await probe.finish();
     exists = probe.error().empty();
     if (!exists) Log::info("url {} err: {}", url, probe.error());
-    Log::info("checking url {} result: {}\nexec time : {:.2f}s", url, exists ? "True" : "False",
-              Engine::clock().now - start);
+    Log::warning("checking url {} result: {}\nexec time : {:.2f}s", url, exists ? "True" : "False",
+                 Engine::clock().now - start);
 }
 
 Routine MapDownloader::findFile(std::string path, ProbeLimits limits, Source& source) const {

@@ -6,12 +6,18 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 
 namespace Tovrane {
 
 struct SearchAnswer;
+
+/// A label that can flash; the screen draws it in its animation state.
+struct MarkedLabel {
+    std::string animationState = "Normal";
+};
 
 /// The map server's client: searches for cities and downloads them, one at a time. No request holds up the
 /// frame. Create it after the settings, the popup and the overlay.
@@ -53,6 +59,9 @@ public:
     Routine checkTranslator(std::string citynameDisplay);
     /// Searches again, now and from now on with towns too.
     void reCheckTranslator(const std::string& cityname);
+
+    /// Flashes the label three times, `timeBreak` real seconds in each state.
+    static Routine markLabel(std::shared_ptr<MarkedLabel> label, float timeBreak);
 
     /// For a city that the player picked: downloads it, or says that it is there already.
     Routine checkMaps(std::string id, std::string cityName);

@@ -256,7 +256,8 @@ void MapDownloader::finishDownload(const std::string& id, const std::string& nam
 }
 
 void MapDownloader::failDownload(const std::string& id, std::string_view reason) {
-    Log::error("Error while downloading {}: {}", id, reason);
+    Log::error("Error while downloading {}", id);
+    Log::info("{}", reason);
     emptyStaging();
     if (quietDownloading) {
         isRunning = false;

@@ -89,7 +89,7 @@ void MapDownloader::parseXML(std::string_view answer, const std::string& citynam
         failSearch();
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    Log::info("parseXML exec time : {:.3f}", took.count());
+    Log::warning("parseXML exec time : {:.3f}", took.count());
     Engine::analytics().logEvent("TRANSLATOR", cityname, url,
                                  std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
 }
@@ -130,6 +130,16 @@ void MapDownloader::showSearchOutcome(const SearchAnswer& answer, const std::str
 void MapDownloader::failSearch() {
     tell("popup.message.no_connection");
     turnOffLoader();
+}
+
+Routine MapDownloader::markLabel(std::shared_ptr<MarkedLabel> label, float timeBreak) {
+    constexpr int kFlashes = 3;
+    for (int flash = 0; flash < kFlashes; ++flash) {
+        label->animationState = "Highlighted";
+        co_await Engine::seconds(timeBreak);
+        label->animationState = "Normal";
+        co_await Engine::seconds(timeBreak);
+    }
 }
 
 }  // namespace Tovrane

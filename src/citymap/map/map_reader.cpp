@@ -187,7 +187,7 @@ void MapReader::take(Attributes attributes) {
         break;
     case Awaiting::Ways:
         parentsLeft_ = count(attributes);
-        Log::debug("Ways: {}", parentsLeft_);
+        Log::info("Ways: {}", parentsLeft_);
         awaitInWays();
         break;
     case Awaiting::Way:
@@ -347,17 +347,18 @@ void MapReader::takePlace(Attributes attributes) {
 
 void MapReader::awaitInNodes() {
     awaiting_ = childrenLeft_ > 0 ? Awaiting::Conn : parentsLeft_ > 0 ? Awaiting::Node : Awaiting::Ways;
-    if (awaiting_ == Awaiting::Ways) logTime("nodes data");
+    if (awaiting_ == Awaiting::Ways) logTime("Loading nodes data time : ");
 }
 
 void MapReader::awaitInWays() {
     awaiting_ = childrenLeft_ > 0 ? Awaiting::Nd : parentsLeft_ > 0 ? Awaiting::Way : Awaiting::Pois;
-    if (awaiting_ == Awaiting::Pois) logTime("ways data");
+    if (awaiting_ == Awaiting::Pois) logTime("Loading ways data time : ");
 }
 
 void MapReader::awaitInPlaces() {
     awaiting_ = childrenLeft_ > 0 ? Awaiting::Poi : parentsLeft_ > 0 ? Awaiting::Group : Awaiting::Nothing;
-    if (awaiting_ == Awaiting::Nothing) logTime(fmt::format("{} POIs groups", map_.POIs.size()));
+    if (awaiting_ == Awaiting::Nothing)
+        logTime(fmt::format("Loading {} POIs groups time : ", map_.POIs.size()));
 }
 
 /// Counts size arrays before their elements are seen, so a wild one must not be believed.
@@ -378,7 +379,7 @@ int MapReader::nodeIndex(int index) const {
 
 void MapReader::logTime(std::string_view what) {
     const auto now = std::chrono::steady_clock::now();
-    Log::info("Loading {} time : {:.3f}", what, std::chrono::duration<double>(now - sectionStart_).count());
+    Log::warning("{}{:.3f}", what, std::chrono::duration<double>(now - sectionStart_).count());
     sectionStart_ = now;
 }
 

@@ -1,6 +1,7 @@
 #include "citymap/map/road_graph.hpp"
 
 #include "citymap/map/city_map.hpp"
+#include "engine/log.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,12 @@ Engine::PointGraph::Arrays scan(const CityMap& map) {
         arrays.positions.push_back(
             {onGrid((node.lon - map.xmin) * map.lonFactor), onGrid((node.lat - map.ymin) * map.latFactor)});
         for (const WayConnection& connection : node.neighbours) {
+            // The reader takes no connection to a node that the map lacks; a map made otherwise may.
+            if (connection.to < 0 || connection.to >= std::ssize(map.wayNodes)) {
+                Log::info("incorrect to id!! {}", connection.to);
+                Log::info("incorrecto to id!! {}", connection.to);
+                continue;
+            }
             arrays.edges.push_back({static_cast<Engine::NodeId>(connection.to), connection.cost});
         }
         arrays.firstEdge.push_back(static_cast<std::uint32_t>(arrays.edges.size()));

@@ -3,6 +3,7 @@
 #include "citymap/map/city_map.hpp"
 #include "citymap/texture_loader.hpp"
 #include "citymap/view/camera_work.hpp"
+#include "engine/clock.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"
 #include "engine/pictures.hpp"
@@ -21,13 +22,28 @@ constexpr double kLastLongitude = 180;
 constexpr int kGridFrom = -1;
 constexpr int kGridTo = 3;
 
+constexpr float kFirstSlideSpeed = 2.f;  // world units per second at the first grid
+
+/// The tile moved with the layer.
+TileMap slid(TileMap tile, Vec2 by) {
+    tile.southWest += by;
+    tile.northEast += by;
+    return tile;
+}
+
 }  // namespace
 
-TileManager::TileManager(const CityMap& map, std::string address) : map_(map), address_(std::move(address)) {
+TileManager::TileManager(const CityMap& map, std::string address)
+    : map_(map), address_(std::move(address)), slideSpeed_(kFirstSlideSpeed) {
     const Vec2 corner =
         TileMap::WorldToTilePos(std::clamp(map.xmin, -kLastLongitude, kLastLongitude),
                                 std::clamp(map.ymax, -kLastLatitude, kLastLatitude), kFirstZoom);
     Log::info(" pos: tile: ({}, {})", corner.x, corner.y);
+    const auto northWest =
+        TileMap::TileToWorldPos(static_cast<int>(corner.x), static_cast<int>(corner.y), kFirstZoom);
+    Log::info(" pos: latlon: ({}, {})", northWest.lat, northWest.lon);
+    const Vec2 start = map.toWorld(northWest.lat, northWest.lon);
+    Log::info(" pos: start: ({}, {})", start.x, start.y);
     Level& first = levels_.emplace_back();
     for (int row = kGridFrom; row <= kGridTo; ++row) {
         for (int column = kGridFrom; column <= kGridTo; ++column) {
@@ -42,6 +58,48 @@ TileMap TileManager::spownTile(int column, int row, int zoom) const {
     const auto southEast = TileMap::TileToWorldPos(column + 1, row + 1, zoom);
     return {column, row, zoom, map_.toWorld(southEast.lat, northWest.lon),
             map_.toWorld(northWest.lat, southEast.lon)};
+}
+
+std::optional<std::size_t> TileManager::find(const Level& level, int column, int row) {
+    const auto tile = std::ranges::find_if(
+        level.tiles, [&](const TileMap& each) { return each.x == column && each.y == row; });
+    if (tile == level.tiles.end()) return std::nullopt;
+    return static_cast<std::size_t>(tile - level.tiles.begin());
+}
+
+/// The queues and downloads name tiles by their index, so those after it move down by one.
+void TileManager::remove(Level& level, std::size_t index) {
+    level.tiles.erase(level.tiles.begin() + static_cast<std::ptrdiff_t>(index));
+    for (auto* queue : {&level.waiting, &level.retries}) {
+        std::erase(*queue, index);
+        for (std::size_t& queued : *queue) queued -= queued > index ? 1 : 0;
+    }
+    std::erase_if(level.downloads, [index](const Download& download) { return download.tile == index; });
+    for (Download& download : level.downloads) download.tile -= download.tile > index ? 1 : 0;
+}
+
+void TileManager::SetNeighboursTile(TileMap tile) {
+    Level& level = levels_.back();
+    const auto addMissing = [&](int column, int row, int otherColumn, int otherRow) {
+        if (!find(level, column, row)) {
+            level.tiles.push_back(spownTile(column, row, tile.zoom));
+        } else if (!find(level, otherColumn, otherRow)) {
+            level.tiles.push_back(spownTile(otherColumn, otherRow, tile.zoom));
+        }
+    };
+    // Rows count southwards.
+    addMissing(tile.x, tile.y - 1, tile.x, tile.y + 1);
+    addMissing(tile.x - 1, tile.y, tile.x + 1, tile.y);
+}
+
+void TileManager::destroyInvisibleNeibours(TileMap tile) {
+    constexpr int kAway = 2;
+    Level& level = levels_.back();
+    for (const auto& [column, row] : {std::pair{tile.x - kAway, tile.y}, std::pair{tile.x + kAway, tile.y},
+                                      std::pair{tile.x, tile.y - kAway}, std::pair{tile.x, tile.y + kAway}}) {
+        const auto index = find(level, column, row);
+        if (index && !level.tiles[*index].isVisible) remove(level, *index);
+    }
 }
 
 void TileManager::spownHalf() {
@@ -67,6 +125,7 @@ std::vector<TileMap> TileManager::shownTiles() const {
         std::ranges::copy_if(level.tiles, std::back_inserter(shown),
                              [](const TileMap& tile) { return tile.isVisible && tile.isLoaded; });
     }
+    for (TileMap& tile : shown) tile = slid(tile, moved_);
     return shown;
 }
 
@@ -83,11 +142,19 @@ void TileManager::update() {
 }
 
 void TileManager::handleKeys() {
+    // The arrows slide the whole layer over the map, to line its tiles up by eye; a finer level slides
+    // slower.
+    const auto held = [](Engine::Key key) { return Engine::input().isHeld(key) ? 1.f : 0.f; };
+    const Vec2 arrows{held(Engine::Key::Right) - held(Engine::Key::Left),
+                      held(Engine::Key::Up) - held(Engine::Key::Down)};
+    moved_ += arrows * (slideSpeed_ * Engine::clock().deltaTime);
     if (Engine::input().wasPressed(Engine::Key::Plus) && startZoom() < kDeepestLevel) {
         spownHalf();
+        slideSpeed_ /= 2;
         CameraWork::instance->zoom.ZoomDecrease();
     } else if (Engine::input().wasPressed(Engine::Key::Minus) && startZoom() > 0) {
         destroyHalf();
+        slideSpeed_ *= 2;
         CameraWork::instance->zoom.ZoomIncrease();
     }
 }
@@ -99,8 +166,9 @@ void TileManager::updateVisibility() {
     for (Level& level : levels_) {
         for (std::size_t index = 0; index < level.tiles.size(); ++index) {
             TileMap& tile = level.tiles[index];
-            const bool visible = tile.southWest.x < high.x && tile.northEast.x > low.x &&
-                                 tile.southWest.y < high.y && tile.northEast.y > low.y;
+            const TileMap placed = slid(tile, moved_);
+            const bool visible = placed.southWest.x < high.x && placed.northEast.x > low.x &&
+                                 placed.southWest.y < high.y && placed.northEast.y > low.y;
             if (visible && !tile.isVisible && tile.loadTry == 0) level.waiting.push_back(index);
             tile.isVisible = visible;
         }

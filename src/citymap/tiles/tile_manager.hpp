@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,19 @@ public:
     void spownHalf();
     void destroyHalf();
 
+    /// Adds the tile's missing neighbour above, or else the one below, and its missing neighbour to the left,
+    /// or else the one to the right, to the current level.
+    void SetNeighboursTile(TileMap tile);
+    /// Drops those of the four tiles two columns or two rows away from the tile that are off screen.
+    void destroyInvisibleNeibours(TileMap tile);
+
     /// How many levels deep the layer is; 0 for the first grid.
     int startZoom() const { return static_cast<int>(levels_.size()) - 1; }
     /// The tiles on screen that have a picture, coarse before fine.
     std::vector<TileMap> shownTiles() const;
     static std::filesystem::path cacheFile(const TileMap& tile);
+    /// Of the current level, shown or not.
+    const std::vector<TileMap>& tiles() const { return levels_.back().tiles; }
 
 protected:
     void update() override;
@@ -54,6 +63,8 @@ private:
     };
 
     TileMap spownTile(int column, int row, int zoom) const;
+    static std::optional<std::size_t> find(const Level& level, int column, int row);
+    static void remove(Level& level, std::size_t index);
     void handleKeys();
     void updateVisibility();
     void loadNext(std::deque<std::size_t>& queue);
@@ -63,6 +74,8 @@ private:
     const CityMap& map_;
     std::string address_;
     std::deque<Level> levels_;
+    Vec2 moved_;        ///< how far the arrows have slid the layer, in world units
+    float slideSpeed_;  ///< world units per second; halves with each level deeper
 };
 
 }  // namespace Tovrane

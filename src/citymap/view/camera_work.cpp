@@ -1,5 +1,6 @@
 #include "citymap/view/camera_work.hpp"
 
+#include "citymap/view/city_imput.hpp"
 #include "engine/clock.hpp"
 #include "engine/input.hpp"
 
@@ -21,6 +22,11 @@ constexpr float kGlideEndsWithin = 1.f;  // world units, on each axis
 constexpr float kWestLimit = 63.f;
 constexpr float kEastLimit = 168.f;
 constexpr float kLeewayWhenClosest = 70.f;
+
+// A pinch handed to the camera itself changes its half height by this, between these.
+constexpr float kScalingStep = 2.f;
+constexpr float kScalingClosest = 20.f;
+constexpr float kScalingFarthest = 80.f;
 
 constexpr float kMarkerScalePerSize = 0.01f;
 constexpr float kMarkerScaleAtSizeZero = 0.5f;
@@ -87,6 +93,20 @@ void CameraWork::turnWheel(float amount) {
     clampToZoom();
 }
 
+void CameraWork::CityScaling(float scaleChange) {
+    if (CityImput::instance && CityImput::instance->pointerOverInterface) return;
+    const float size = zoom.orthographicSize();
+    if (scaleChange > 1 && size > kScalingClosest) {
+        zoom.setOrthographicSize(size - kScalingStep);
+    } else if (scaleChange < 1 && size < kScalingFarthest) {
+        zoom.setOrthographicSize(size + kScalingStep);
+    }
+}
+
+float CameraWork::getMoveSpeed() const {
+    return Engine::clock().deltaTime * (2 - Zlevel) * kKeySpeed;
+}
+
 void CameraWork::changeAllObjectsScale() {
     unitsScale = unitsScaleAt(zoom.orthographicSize());
 }
@@ -104,7 +124,7 @@ void CameraWork::clampToZoom() {
     if (ignoreLimits) return;
     const float leeway = kLeewayWhenClosest * std::max(Zlevel, 0.f);
     setPosition({std::clamp(position().x, kWestLimit - leeway, kEastLimit + leeway),
-                 std::clamp(position().y, MIN_Y, MAX_Y)});
+                 std::clamp(position().y, MIN_Y, MAX_Y + northLeeway)});
     z = std::clamp(z, MIN_Z, MAX_Z);
 }
 

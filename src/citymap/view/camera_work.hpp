@@ -23,6 +23,11 @@ public:
     void moveBy(Vec2 offset);
     /// A turn of the mouse wheel over the map; a notch away from the player is 0.1 and zooms in.
     void turnWheel(float amount);
+    /// A pinch step over the map, in steps of its own: above 1 the fingers have moved apart and the camera
+    /// comes closer, below 1 it goes farther. Nothing while the pointer is over a panel.
+    void CityScaling(float scaleChange);
+    /// How far the axes move the camera in this frame, faster when it is farther away.
+    float getMoveSpeed() const;
     /// Plays the earthquake's shake, which is for the eye only.
     void shake() { shaken.raise(); }
 
@@ -39,6 +44,9 @@ public:
     float unitsScale = 1.f;
     bool gotoTarget = false;  ///< a glide is under way
     bool ignoreLimits = false;
+    /// How far beyond `MAX_Y` the camera may go, so that the map's northern edge, and what stands on it, can
+    /// come out from under the panels that lie over the top of the screen.
+    float northLeeway = 0.f;
     Engine::Signal<> shaken;
 
 protected:

@@ -17,6 +17,8 @@ public:
     void ZoomDecrease();
     /// One step farther.
     void ZoomIncrease();
+    /// Sets the half height as it stands, within no limits but the caller's.
+    void setOrthographicSize(float size) { size_ = size; }
     void OnScreenOrientationChange(GameOrientation::ORIENTATION_MODE orientation);
 
     /// Half the visible height, in world units.

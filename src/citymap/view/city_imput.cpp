@@ -6,7 +6,15 @@
 #include "core/duty/screens/reinforcements.hpp"
 #include "engine/clock.hpp"
 
+#include <cmath>
+
 namespace Tovrane {
+namespace {
+
+constexpr std::string_view kMapTag = "City";
+constexpr std::string_view kMapName = "CityMap";
+
+}  // namespace
 
 void CityImput::InitializeSingleton() {
     rightClickNum = 0;
@@ -37,9 +45,11 @@ void CityImput::Tapped(Vec2 point) {
     CameraWork::instance->gotoTarget = false;
     if (std::exchange(isOnClick_, true)) return;
 
-    Log::debug("City Input!");
+    Log::info("City Input!");
     const double now = Engine::clock().now;
     if (previousClickTime_ && now - *previousClickTime_ < MAX_DOUBLE_CLICK_TIME) {
+        // The map is the one thing on it that a click can hit.
+        Log::info("CITY INPUT Hit point: ({:.1f}, {:.1f}) {} {}", point.x, point.y, kMapTag, kMapName);
         Log::info("City Tapped at: ({:.1f}, {:.1f})", point.x, point.y);
         if (reinforcements().checkReinforceHandler()) ++rightClickNum;
         GameManager::instance->mapPointSelected(point);
@@ -53,7 +63,13 @@ void CityImput::Released() {
 }
 
 void CityImput::PanStart(Vec2 point) {
-    Log::debug("CityImput PanStart");
+    // A view without size measures no point under the finger.
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+        Log::warning("CityImput PanStart: unable to get touch position");
+        panStart_.reset();
+        return;
+    }
+    Log::info("CityImput PanStart ({:.1f}, {:.1f})", point.x, point.y);
     panStart_ = point;
 }
 

@@ -1,4 +1,5 @@
 #include "campaign/scenario.hpp"
+#include "citymap/client/localization_follow_component.hpp"
 #include "citymap/map_base.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/duty/screens/duty_screen.hpp"
@@ -61,6 +62,9 @@ Routine GameManager::behindLoader(Routine work) {
     TipManager::instance->loader = false;
     if (!PopUpManager::instance->alertPanel) PopUpManager::instance->popUp = false;  // a box stays modal
     applyAllDisplayed();
+    if (LocalizationFollowComponent::instance) {
+        LocalizationFollowComponent::instance->changeVisibilityStatus(allDisplayed);
+    }
 }
 
 Routine GameManager::startDeploymentCtn() {

@@ -36,20 +36,29 @@ void PoliceVisual::OnPoliceSelect(const PoliceBase* police) {
     if (police == &BaseObject()) {
         Select();
     } else {
-        isSelected = false;
-        if (pathObject) pathObject->setActive(false);
+        Deselect();
     }
 }
 
+void PoliceVisual::Deselect() {
+    isSelected = false;
+    showPathObject();
+}
+
 void PoliceVisual::setPathObject(Ref<RoadScript> line) {
-    if (pathObject) PrefabsDatabase::instance->Despawn(pathObject.get());
+    if (pathObject) PrefabsDatabase::instance->Despawn(std::exchange(pathObject, {}).get());
     pathObject = std::move(line);
+    showPathObject();
+}
+
+void PoliceVisual::showPathObject() {
+    if (pathObject) pathObject->setActive(isSelected);
 }
 
 void PoliceVisual::Select() {
     if (PopUpManager::instance->popUp) return;
     isSelected = true;
-    if (pathObject) pathObject->setActive(true);
+    showPathObject();
     const double now = Engine::clock().now;
     if (lastTapTime_ && now - *lastTapTime_ < kDoubleTapTime) {
         Log::info("Team tapped TWICE");

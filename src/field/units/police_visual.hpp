@@ -59,6 +59,8 @@ public:
 private:
     void update() override;
     void Select();
+    void Deselect();
+    void showPathObject();
 
     std::optional<double> lastTapTime_;
 };

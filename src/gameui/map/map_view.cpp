@@ -8,6 +8,7 @@
 #include "incidents/events/scenario_event_behaviour.hpp"
 #include "widgets/qt_text.hpp"
 
+#include <QImageReader>
 #include <QMetaMethod>
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,13 @@ QRectF MapView::bigPictureBox() {
     return box;
 }
 
+void MapView::setClearAbove(qreal worldUnits) {
+    if (!CameraWork::instance) return;
+    const qreal northEdge = pictureBox().bottom();
+    CameraWork::instance->northLeeway =
+        static_cast<float>(std::max(0., northEdge - worldUnits - CameraWork::MAX_Y));
+}
+
 void MapView::InitializeSingleton() {
     CameraWork::instance->shaken.connect(*this, [this] { Q_EMIT shaken(); });
     ScenarioEventBehaviour::instance->exploded.connect(*this, [this](Vec2 place) {
@@ -109,6 +117,8 @@ void MapView::refreshPictures() {
     if (picture == picture_ && bigPicture == bigPicture_) return;
     picture_ = picture;
     bigPicture_ = bigPicture;
+    // The text that pictures keep for their copyright.
+    credit_ = picture.isEmpty() ? QString() : QImageReader(picture).text(QStringLiteral("Copyright"));
     Q_EMIT picturesChanged();
 }
 

@@ -29,6 +29,8 @@ class MapView : public QObject, public Singleton<MapView> {
     Q_PROPERTY(qreal closestHalfHeight READ closestHalfHeight NOTIFY cameraChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY picturesChanged)
     Q_PROPERTY(QString bigPicture READ bigPicture NOTIFY picturesChanged)
+    /// Where the map's data come from, as the main picture tells; empty when it tells nothing.
+    Q_PROPERTY(QString credit READ credit NOTIFY picturesChanged)
     Q_PROPERTY(QRectF pictureBox READ pictureBox CONSTANT)
     Q_PROPERTY(QRectF bigPictureBox READ bigPictureBox CONSTANT)
     Q_PROPERTY(Tovrane::KeyedListModel* tiles READ tiles CONSTANT)
@@ -49,6 +51,7 @@ public:
     qreal closestHalfHeight() const { return camera_.closestHalfHeight; }
     QString picture() const { return picture_; }
     QString bigPicture() const { return bigPicture_; }
+    QString credit() const { return credit_; }
     static QRectF pictureBox();
     static QRectF bigPictureBox();
 
@@ -70,6 +73,8 @@ public:
     /// `factor` is the change in the fingers' distance since the last call.
     Q_INVOKABLE void pinch(qreal factor);
     Q_INVOKABLE void setPointerOverMap(bool over);
+    /// How far, in world units, the view shows the map above the camera's centre before panels cover it.
+    Q_INVOKABLE void setClearAbove(qreal worldUnits);
     /// Whether a panel's control has the keyboard's focus.
     Q_INVOKABLE void setInterfaceSelected(bool selected);
 
@@ -113,13 +118,14 @@ private:
     Camera camera_;
     QString picture_;
     QString bigPicture_;
+    QString credit_;
     bool snowing_ = false;
     qreal notches_ = 0;  ///< turned since the last zoom step
     qreal pinched_ = 1;
 
     KeyedListModel tiles_{"box", "path", "zoom"};
     KeyedListModel sectors_{"place", "side", "searched"};
-    KeyedListModel buildings_{"place", "name", "icon", "service"};
+    KeyedListModel buildings_{"place", "name", "icon", "service", "pinShown"};
     KeyedListModel incidents_{"place",  "name",    "icon",   "services",   "front",
                               "opened", "waiting", "blinks", "orderBlinks"};
     KeyedListModel units_{"place",  "name",  "number", "icon",       "service",

@@ -46,12 +46,14 @@ QStringList servicesOf(std::string_view icon) {
 Rows buildingRows(const GameManager& game) {
     Rows rows;
     for (const auto& building : game.infastructureList) {
-        if (!building || !building->pinShown) continue;
+        if (!building) continue;
+        // The show-all switch hides only the pin: the building stays where a unit can be sent.
         rows.append({{"key", mapKey(*building)},
                      {"place", placeOf(*building)},
                      {"name", toQt(building->infrastructure->getName())},
                      {"icon", toQt(building->icon)},
-                     {"service", toQt(building->infrastructure->ofType->homeFor)}});
+                     {"service", toQt(building->infrastructure->ofType->homeFor)},
+                     {"pinShown", building->pinShown}});
     }
     return rows;
 }

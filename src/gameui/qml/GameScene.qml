@@ -14,6 +14,10 @@ Item {
         anchors.fill: parent
         controller: root.controller.map
         visible: !root.controller.management.shown
+        freeTop: duty.visible ? duty.freeTop : 0
+        freeBottom: duty.visible ? Math.min(duty.freeBottom, height - incident.coveredHeight) : height
+        freeLeft: duty.visible ? duty.coveredLeft : 0
+        freeRight: width - (duty.visible ? incident.coveredWidth : 0)
     }
     DutyScreenView {
         id: duty

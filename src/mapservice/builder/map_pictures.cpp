@@ -204,7 +204,7 @@ MapPictures drawPictures(const CitySource& source, const MapLayout& map, int siz
     QImage main = Canvas(source, map, size, 1).image();
     QImage preview = main.scaled(size / 4, size / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double height = kLetteringHeight * size / kReferenceSize;
-    letter(main, credit, height);
+    // The duty map shows the main picture's credit in the window's corner, where a zoom cannot cut it.
     letter(preview, credit, height / 2);
     return {toPng(std::move(main), credit), surroundings.get(), toPng(std::move(preview), credit)};
 }

@@ -8,6 +8,8 @@ MapMarker {
     required property string name
     required property string icon
     required property string service
+    // The plate under the icon; the show-all switch hides it with the units' badges.
+    required property bool pinShown
     // A unit is being dragged; it is over this building.
     property bool lit: false
     property bool aimedAt: false
@@ -27,7 +29,7 @@ MapMarker {
         width: MapTheme.building
         height: width
         radius: Theme.radius
-        color: Theme.ground
+        color: root.pinShown || root.lit ? Theme.ground : "transparent"
         border.width: root.lit ? Theme.stroke : 0
         border.color: root.aimedAt ? Theme.text : Theme.serviceColor(root.service)
         scale: root.aimedAt ? MapTheme.targetScale : 1

@@ -6,11 +6,24 @@ import Dospelin.Widgets
 Item {
     id: root
 
+    objectName: "cityMapView"
+
     required property MapView controller
+    // The part of the view that no panel lies over: bubbles keep within it, and the map's credit stands in its
+    // lower right corner.
+    property real freeTop: 0
+    property real freeBottom: height
+    property real freeLeft: 0
+    property real freeRight: width
     // A panel's control has the keyboard's focus. A press on the map takes it back.
     readonly property bool interfaceSelected: Window.activeFocusItem?.activeFocusOnTab ?? false
 
+    // From the camera's centre up to the panels over the map, with room for a pin below them.
+    readonly property real clearAbove: mapCamera.above - (freeTop + (MapTheme.pin + MapTheme.pinTip + Theme.gap) * mapCamera.markerScale * mapCamera.worldScale) / mapCamera.unit
+
     onInterfaceSelectedChanged: controller?.setInterfaceSelected(interfaceSelected)
+    onClearAboveChanged: controller?.setClearAbove(clearAbove)
+    Component.onCompleted: controller?.setClearAbove(clearAbove)
     // Coming into view it takes the keys from whatever control the screen before it had focused.
     onVisibleChanged: {
         if (visible)
@@ -146,6 +159,28 @@ Item {
             y: mapCamera.origin.y
             controller: root.controller
             camera: mapCamera
+            freeArea: Qt.rect(root.freeLeft, root.freeTop, root.freeRight - root.freeLeft, root.freeBottom - root.freeTop)
+        }
+    }
+
+    // Where the map's data come from, whole in the corner however the map lies.
+    Rectangle {
+        x: root.freeRight - width
+        y: root.freeBottom - height
+        visible: root.controller.credit !== ""
+        width: credit.width + 2 * Theme.gapSmall
+        height: credit.height + 2 * Theme.gapTiny
+        color: Theme.mapLand
+
+        Label {
+            id: credit
+
+            objectName: "mapCredit"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, root.freeRight - root.freeLeft - 2 * Theme.gapSmall)
+            text: root.controller.credit
+            kind: Label.Secondary
+            horizontalAlignment: Text.AlignRight
         }
     }
 

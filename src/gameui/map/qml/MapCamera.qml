@@ -22,6 +22,8 @@ QtObject {
     readonly property real worldScale: unit / MapTheme.designUnit
     readonly property real largestScaleOnScreen: largestScale * viewport.height / (2 * closestHalfHeight) / MapTheme.designUnit
     readonly property point origin: Qt.point(viewport.width / 2 - centre.x * unit + shake, viewport.height * horizon + centre.y * unit + shake / 2)
+    // From the centre up to the window's top, in world units.
+    readonly property real above: viewport.height * horizon / unit
 
     function toWorld(at: point): point {
         return Qt.point((at.x - origin.x) / unit, (origin.y - at.y) / unit);

@@ -9,6 +9,8 @@ Item {
 
     required property MapView controller
     required property MapCamera camera
+    // The part of the view that nothing lies over, in the view's coordinates.
+    property rect freeArea: Qt.rect(0, 0, camera.viewport.width, camera.viewport.height)
     property bool dragging: false
     // The key of the incident or building under the dragging finger.
     property string aim
@@ -134,6 +136,15 @@ Item {
                 root.controller?.cancelUnitDrag(key);
                 root.endDrag();
             }
+        }
+    }
+
+    Repeater {
+        model: root.controller.units
+
+        UnitSpeech {
+            camera: root.camera
+            freeArea: root.freeArea
         }
     }
 }

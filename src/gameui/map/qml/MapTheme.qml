@@ -52,6 +52,7 @@ QtObject {
     readonly property int unitLayer: 2
     readonly property int frontLayer: 3
     readonly property int topLayer: 6
+    readonly property int bubbleLayer: 7
 
     // Milliseconds between two changes of a siren's light.
     readonly property int blueSiren: 400

@@ -20,15 +20,13 @@ MapMarker {
     required property string siren
     required property int seats
     required property int seatsTaken
-    required property string speech
-
     signal tapped
     signal dragStarted(point finger)
     signal dragged(point finger)
     signal dropped(point finger)
     signal dragCancelled
 
-    z: MapTheme.unitLayer + (front ? MapTheme.frontLayer : 0) + (selected || speech !== "" ? 0.5 : 0)
+    z: MapTheme.unitLayer + (front ? MapTheme.frontLayer : 0) + (selected ? 0.5 : 0)
     faces: [disc]
     round: true
     Component.onDestruction: area.giveUp()
@@ -64,15 +62,6 @@ MapMarker {
                 easing.type: Easing.OutQuad
             }
         }
-    }
-
-    SpeechBubble {
-        x: disc.aside - width / 2
-        y: disc.y - height - Theme.gapLarge
-        transformOrigin: Item.Bottom
-        scale: Math.max(1, MapTheme.smallestText / (Theme.fontSecondary * root.scale))
-        visible: root.speech !== ""
-        text: root.speech
     }
 
     MouseArea {
