@@ -6,6 +6,7 @@
 #include "citymap/map_files.hpp"
 #include "citymap/road_script.hpp"
 #include "citymap/view/camera_work.hpp"
+#include "citymap/view/city_imput.hpp"
 #include "core/duty/screens/reinforcements.hpp"
 #include "core/model/police_squad.hpp"
 #include "core/services/preferences.hpp"
@@ -183,6 +184,22 @@ TEST_P(MapViewTest, OneClickPlacesAReinforcementThatWasJustChosenOnAPanel) {
     window.runFor(2);
     window.click(QPoint(600, 300));
     EXPECT_TRUE(offer.asked);
+}
+
+// A finger lifted from a pin hovers nowhere; its next press, on a panel, is still over the panel.
+TEST_P(MapViewTest, APressOnAPanelJustAfterAPinIsOverThePanel) {
+    const auto party = addIncident("rep_loud_party", crossing(20, 12));
+    window.showQml("Panel { objectName: 'offer'; width: 200; height: 200 }");
+    window.settle();
+    window.click("mapIncident");
+    window.click("offer");
+    EXPECT_TRUE(CityImput::instance->interfaceInTheWay());
+    window.runFor(0.6f);
+    EXPECT_FALSE(duty().DisplayedReport);
+
+    window.click("mapIncident");
+    window.runFor(0.6f);
+    EXPECT_EQ(duty().DisplayedReport, party);
 }
 
 class MapLookTest : public MapViewTest {};

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "citymap/view/city_imput.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/services/game_orientation.hpp"
 #include "engine/runtime.hpp"
@@ -115,6 +116,10 @@ bool GameWindow::event(QEvent* event) {
     if (event->isPointerEvent()) reportPointer(*static_cast<QPointerEvent*>(event));
     if (event->type() == QEvent::Leave) Engine::input().pointerInWindow = false;
     if (event->type() == QEvent::FocusOut) Engine::input().releaseAll();
+    // A finger comes down without having hovered anywhere first. It counts as on a panel, as a mouse that
+    // had moved onto one would, until the map's hover, which Qt moves to it now, says that it is on the map.
+    if (event->type() == QEvent::TouchBegin && CityImput::instance)
+        CityImput::instance->pointerOverInterface = true;
     const bool handled = QQuickView::event(event);
 
     // Qt would go on hovering over whatever a finger touched last.
