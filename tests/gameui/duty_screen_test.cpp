@@ -169,6 +169,29 @@ TEST_F(DutyScreenWindow, ADutyIsRunByMouseOnAWideScreen) {
     EXPECT_TRUE(duty().gamePaused);
 }
 
+// Over a duty Tab is the game's, but not while a box asks something: then it goes round the box.
+TEST_F(DutyScreenWindow, TheQuitBoxOverADutyIsAnsweredByKeyboard) {
+    const auto& team = duty().policeList;
+    window.click("duty.start");
+    duty().gameEvents.RaiseOnPoliceSelect(team[0]);
+    window.click("duty.back");
+    ASSERT_TRUE(window.isShown("popUp.cancel"));
+    window.pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(window.item("popUp.cancel").hasActiveFocus());
+    window.pressKey(Qt::Key_Return);
+    EXPECT_FALSE(window.isShown("popUp"));
+    EXPECT_FALSE(duty().gamePaused);
+    window.pressKey(Qt::Key_Tab);
+    EXPECT_EQ(duty().SelectedPoliceTeam, team[1]) << "Tab is the game's again";
+
+    window.pressKey(Qt::Key_Escape);
+    window.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(window.isShown("popUp"));
+    window.pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(window.isShown("popUp"));
+    EXPECT_FALSE(duty().gamePaused);
+}
+
 TEST_F(DutyScreenWindow, UprightTheListsAreOneSheetThatMakesWay) {
     window.resize(kPortrait);
     window.pointer = Pointer::Finger;
