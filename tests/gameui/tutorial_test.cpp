@@ -358,6 +358,30 @@ TEST_P(TutorialTest, AWindowThatOpensAgainOrGivesWayToTheCallIsNotClosed) {
     reach(CONVERSATION);
 }
 
+// Nor is a window that closes because its incident is over: the call still rings and is still taught.
+TEST_P(TutorialTest, AWindowThatClosesWithItsResolvedIncidentDoesNotSkipTheCall) {
+    playUntilTheIncident();
+    const std::shared_ptr<ReportInstance> incident = marker().reportInstance;
+    duty().policeList.at(0)->GoToReport(marker());
+    reach(SHOWONSITE);
+    // Held, so that the crew is still at work once the call lesson has begun.
+    duty().chooseTimeSpeed(GameSpeed::kPaused);
+    window.click("tutorial.ok");
+    reach(SHOWONSITE2_MOBILE);
+    duty().showReportPanel(incident);
+    clickWhenShown("incident.close");
+    reach(CALL);
+    duty().showReportPanel(incident);
+    window.settle();
+    ASSERT_TRUE(incident->isWindowShown());
+    duty().chooseTimeSpeed(GameSpeed::kFastest);
+    ASSERT_TRUE(window.runUntil([&] { return !incident->marker(); }));
+    EXPECT_EQ(lesson().state, CALL);
+    duty().chooseTimeSpeed(GameSpeed::kNormal);
+    clickWhenShown("duty.answer");
+    reach(CONVERSATION);
+}
+
 TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
     playUntilTheIncident();
     duty().policeList.at(0)->GoToReport(marker());
