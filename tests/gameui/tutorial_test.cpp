@@ -382,6 +382,33 @@ TEST_P(TutorialTest, AWindowThatClosesWithItsResolvedIncidentDoesNotSkipTheCall)
     reach(CONVERSATION);
 }
 
+// Its place is drawn at random, and can lie so far north that the map cannot be dragged to bring it out from
+// under the top bar.
+TEST_P(TutorialTest, APinThatTheLessonPointsAtIsBroughtOutFromUnderTheTopBar) {
+    playUntilTheIncident();
+    window.click("duty.newReport");
+    duty().showReportPanel(marker().reportInstance);
+    reach(SENDUNIT_MOBILE);
+    CameraWork& camera = *CameraWork::instance;
+    camera.gotoTarget = false;
+    camera.setPosition({marker().position().x, CameraWork::MAX_Y});
+    window.settle();
+    const float perPixel = 2 * camera.zoom.orthographicSize() / static_cast<float>(GetParam().height());
+    const auto pixelsAboveTheClock =
+        static_cast<float>(rectOf("mapIncident").bottom() - rectOf("duty.clock").center().y());
+    marker().setPosition(marker().position() + Vec2{0, pixelsAboveTheClock * perPixel});
+    window.settle();
+    ASSERT_LT(rectOf("mapIncident").center().y(), rectOf("duty.clock").bottom()) << "under the top bar";
+
+    duty().policeList.at(unitOf("fire"))->GoToReport(marker());
+    reach(SENTWRONG);
+    const QRectF ring = rectOf("tutorial.pointer");
+    EXPECT_GE(ring.top(), rectOf("duty.clock").bottom());
+    EXPECT_TRUE(QRectF(QPointF(), GetParam()).contains(ring));
+    window.runFor(1);
+    EXPECT_TRUE(rectOf("tutorial.pointer").intersects(ring)) << "the map stays where the lesson moved it";
+}
+
 TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
     playUntilTheIncident();
     duty().policeList.at(0)->GoToReport(marker());

@@ -155,6 +155,7 @@ void TutorialManager::follow(const Transition& transition) {
 
 void TutorialManager::update() {
     followHighlightedWait();
+    restoreMapLimits();
     if (!isRolling()) return;
     // A player who is ahead of the lesson would wait for an action that has come and gone.
     const GameManager& duty = *GameManager::instance;
