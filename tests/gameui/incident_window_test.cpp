@@ -224,6 +224,20 @@ TEST_F(IncidentWindowTest, TheOnSiteTabFollowsTheScene) {
     window.savePictures("incident-deserted");
 }
 
+TEST_F(IncidentWindowTest, AnInjuredMembersTooltipIsWiderThanAHealthyOnesAndAnElementsWiderStill) {
+    addSuspect("suspect", "");
+    const auto patrol = addCrew("police", 2);
+    crewOf(patrol, 1).fighter->healthPoints = 99.5f;
+    bringOnSite(patrol);
+    open(incident);
+    const auto widthOf = [](const KeyedListModel& column, int row) {
+        return column.rows().at(row).value("entry").toMap().value("tooltipWidth").toInt();
+    };
+    EXPECT_EQ(widthOf(*onSite.elements(), 0), 200);
+    EXPECT_EQ(widthOf(*onSite.crew(), 1), 150) << "at full health";
+    EXPECT_EQ(widthOf(*onSite.crew(), 2), 210);
+}
+
 TEST_F(IncidentWindowTest, CallAllComesWithTheDetailsAndNotWithTheScene) {
     addSuspect("suspect", "");
     bringOnSite(addCrew("police", 1));
