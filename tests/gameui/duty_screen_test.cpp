@@ -4,6 +4,7 @@
 
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "gameui/duty/unit_panel.hpp"
 #include "gameui/duty_screen_fixture.hpp"
 #include "gameui/incident/incident_window_controller.hpp"
 #include "incidents/calls/conversation.hpp"
@@ -42,6 +43,26 @@ TEST_F(DutyScreenTest, SpeedButtonsFollowTheLockAndTheDifficulty) {
     step();
     EXPECT_EQ(clock.usable(), QList({false, true, true, true, true}));
     EXPECT_EQ(clock.highlighted(), -1);
+}
+
+// The fight lasts until the unit leaves the scene, after its siren has gone quiet.
+TEST_F(DutyScreenTest, AUnitsRowNamesItsStateInAFightAsInEveryOther) {
+    deploy();
+    hud.startDuty();
+    PoliceBase& unit = *duty().policeList[0];
+    unit.GoToReport(*addIncident("rep_shoplifting", crossing(8, 31))->marker());
+    unit.behaviour.stateFighting.setActive();
+    for (const bool sirenRed : {true, false}) {
+        if (sirenRed) {
+            unit.visual.setSyreneRed();
+        } else {
+            unit.visual.setSyreneBlue();
+        }
+        const QVariantMap row = UnitPanel::forUnit(1, unit);
+        EXPECT_EQ(row["status"].toString().toStdString(), WendraxManager::Get("unitstatus.FIGHT"))
+            << sirenRed;
+        EXPECT_EQ(row["inDanger"].toBool(), sirenRed);
+    }
 }
 
 TEST_F(DutyScreenTest, TheTickerKeepsFifteenLinesWithTheirReporters) {

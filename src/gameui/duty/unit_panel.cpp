@@ -55,8 +55,7 @@ QVariantMap forUnit(int key, const PoliceBase& unit) {
     // The fighting state lasts until the unit leaves the scene; only the siren tells that the fight is over.
     const bool hasFought = unit.behaviour.behaviourState == &unit.behaviour.stateFighting;
     const bool inDanger = hasFought && unit.visual.syrene == PoliceVisual::Syrene::Red;
-    const std::string state =
-        hasFought && !inDanger ? unit.behaviour.stateOnsite.getName() : unit.behaviour.getStateName();
+    const std::string state = unit.behaviour.getStateName();
 
     QVariantMap row = forVehicle(squad.vehicleType());
     row.insert({{"key", key},
