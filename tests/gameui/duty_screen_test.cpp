@@ -190,6 +190,30 @@ TEST_F(DutyScreenWindow, ADutyIsRunByMouseOnAWideScreen) {
     EXPECT_TRUE(duty().gamePaused);
 }
 
+// A press on a list that is sliding would land on a row or a header that is on its way.
+TEST_F(DutyScreenWindow, PressesWaitForAListToEndItsSlide) {
+    window.click("duty.start");
+    addIncident(waitingJob("Tree"), crossing(2, 30));
+    window.click("incidents.header");
+    ASSERT_FALSE(reports.tabController()->hidden());
+    QQuickWindow& real = *window.item("duty").window();
+    const QPoint header = window.centreOf("incidents.header");
+    const QPoint row = window.centreOf("incidents.row.1");
+
+    QTest::mouseClick(&real, Qt::LeftButton, {}, header);
+    window.step();
+    QTest::mouseClick(&real, Qt::LeftButton, {}, row);
+    QTest::mouseClick(&real, Qt::RightButton, {}, row);
+    QTest::mouseClick(&real, Qt::LeftButton, {}, header);
+    window.settle();
+    EXPECT_FALSE(duty().DisplayedReport);
+    EXPECT_TRUE(reports.tabController()->hidden()) << "the second press on the header came too soon";
+
+    window.click("incidents.header");
+    window.click("incidents.row.1");
+    EXPECT_TRUE(duty().DisplayedReport) << "once it stands, the list takes presses";
+}
+
 // Over a duty Tab is the game's, but not while a box asks something: then it goes round the box.
 TEST_F(DutyScreenWindow, TheQuitBoxOverADutyIsAnsweredByKeyboard) {
     const auto& team = duty().policeList;
