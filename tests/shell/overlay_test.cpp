@@ -83,6 +83,7 @@ TEST_F(Overlay, ABoxKeepsTheKeysTabGoesRoundItsButtonsEnterTakesTheFocusedOneAnd
     }
     window.pressKey(Qt::Key_Backtab);
     EXPECT_TRUE(focused("popUp.ok"));
+    window.savePicture("popup-keyboard");
     window.pressKey(Qt::Key_Return);
 
     box().displayPopUp("Sell the police van for $ 9000?", note("sell"), note("keep"));
