@@ -186,6 +186,27 @@ TEST_P(MapViewTest, OneClickPlacesAReinforcementThatWasJustChosenOnAPanel) {
     EXPECT_TRUE(offer.asked);
 }
 
+// A finger lifted from a pin hovers nowhere: the offer chosen next, on a panel, still counts as the first
+// tap.
+TEST_P(MapViewTest, OneTapPlacesAReinforcementChosenOnAPanelJustAfterAPin) {
+    struct Offer : Reinforcements {
+        bool checkReinforceHandler() const override { return chosen; }
+        bool canSendReinforcement(const ReportInstance* /*targetRep*/) override { return !(asked = true); }
+        bool chosen = false;
+        bool asked = false;
+    } offer;
+    addIncident("rep_loud_party", crossing(20, 12));
+    window.showQml("Panel { objectName: 'offer'; width: 200; height: 200 }");
+    window.settle();
+    window.click("mapIncident");
+    window.runFor(1);
+    window.click("offer");
+    offer.chosen = true;
+    window.runFor(2);
+    window.click(QPoint(600, 300));
+    EXPECT_TRUE(offer.asked);
+}
+
 // A finger lifted from a pin hovers nowhere; its next press, on a panel, is still over the panel.
 TEST_P(MapViewTest, APressOnAPanelJustAfterAPinIsOverThePanel) {
     const auto party = addIncident("rep_loud_party", crossing(20, 12));
