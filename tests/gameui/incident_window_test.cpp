@@ -195,7 +195,7 @@ TEST_F(IncidentWindowTest, AnUprightCallSlidesAwayAndTurningTheDeviceBringsItBac
     EXPECT_EQ(window.item("incident.window").y(), top);
     EXPECT_TRUE(window.isShown("incident.slide"));
     for (const char* line : {"OnStart= PORTRAIT", "Canvas OK!", "OnOrientationChange: LANDSCAPE -",
-                             "OnOrientationChange: PORTRAIT +"})
+                             "OnOrientationChange: PORTRAIT +", "OnScreenDimensionsChange: LANDSCAPE"})
         EXPECT_TRUE(wasLogged(line)) << line;
 }
 

@@ -45,6 +45,8 @@ void ReportWindow::makeMainFrame(std::shared_ptr<ReportInstance> report) {
 void ReportWindow::onCreate() {
     ScreenOrientationComponent::onScreenOrientationChange.connect(
         *this, [this](GameOrientation::ORIENTATION_MODE mode) { OnScreenOrientationChange(mode); });
+    ScreenOrientationComponent::onScreenDimensionsChange.connect(*this,
+                                                                 [this] { OnScreenDimensionsChange(); });
 }
 
 void ReportWindow::onDestroy() {
@@ -191,6 +193,12 @@ void ReportWindow::OnScreenOrientationChange(GameOrientation::ORIENTATION_MODE m
         Log::info("OnOrientationChange: {} +", nameOf(mode));
     }
     if (isInitialized_) setWindowPosition();
+}
+
+void ReportWindow::OnScreenDimensionsChange() {
+    if (!isInitialized_) return;
+    Log::info("OnScreenDimensionsChange: {}", nameOf(GameOrientation::current));
+    setWindowPosition();
 }
 
 void ReportWindow::setWindowPosition() {

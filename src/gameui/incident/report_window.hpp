@@ -89,6 +89,7 @@ private:
     void makeOnSiteDetailsPanel();
     void makeTalkDetailsPanel();
     void OnScreenOrientationChange(GameOrientation::ORIENTATION_MODE mode);
+    void OnScreenDimensionsChange();
     /// Where the orientation puts the window: centred upright, or its own place beside the lists.
     void setWindowPosition();
     Routine despawnOnSite();
