@@ -407,6 +407,12 @@ TEST_P(TutorialTest, APinThatTheLessonPointsAtIsBroughtOutFromUnderTheTopBar) {
     EXPECT_TRUE(QRectF(QPointF(), GetParam()).contains(ring));
     window.runFor(1);
     EXPECT_TRUE(rectOf("tutorial.pointer").intersects(ring)) << "the map stays where the lesson moved it";
+
+    duty().policeList.at(unitOf("police"))->GoToReport(marker());
+    reach(SENTOK);
+    window.runFor(1);
+    EXPECT_GE(rectOf("mapIncident").top(), rectOf("duty.clock").bottom())
+        << "the route is watched to its end";
 }
 
 TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {

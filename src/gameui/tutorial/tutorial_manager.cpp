@@ -154,8 +154,10 @@ void TutorialManager::moveMapBy(QPointF offset) {
 void TutorialManager::restoreMapLimits() {
     using enum TUTORIAL_PHASE;
     const TUTORIAL_PHASE phase = state == SURESKIP ? prevstate_ : state;
-    const bool pointsAtAPin = phase == SENDUNIT_MOBILE || phase == SENTWRONG || phase == SEND_UNIT_TO_MARKER;
-    if (!mapLimitsLifted_ || (isRolling() && pointsAtAPin)) return;
+    // Once sent, the unit is watched on its way to the pin, where the lesson has pointed at its route.
+    const bool showsAPin =
+        phase == SENDUNIT_MOBILE || phase == SENTWRONG || phase == SENTOK || phase == SEND_UNIT_TO_MARKER;
+    if (!mapLimitsLifted_ || (isRolling() && showsAPin)) return;
     mapLimitsLifted_ = false;
     if (CameraWork::instance) CameraWork::instance->ignoreLimits = false;
 }

@@ -89,7 +89,7 @@ private:
     Engine::RoutineHandle lessonIncident_;
 
     /// The map has been moved past the limits of a drag to show a pin, for as long as the lesson points at
-    /// it.
+    /// it or at the way to it.
     bool mapLimitsLifted_ = false;
     /// Where a "no" to the skip question returns to.
     TUTORIAL_PHASE prevstate_ = TUTORIAL_PHASE::OFF;
