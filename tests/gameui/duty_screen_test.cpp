@@ -2,8 +2,12 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "core/model/equipment.hpp"
+#include "core/model/person_details.hpp"
+#include "core/model/police_squad.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "engine/text.hpp"
 #include "gameui/duty/unit_panel.hpp"
 #include "gameui/duty_screen_fixture.hpp"
 #include "gameui/incident/incident_window_controller.hpp"
@@ -62,6 +66,29 @@ TEST_F(DutyScreenTest, AUnitsRowNamesItsStateInAFightAsInEveryOther) {
         EXPECT_EQ(row["status"].toString().toStdString(), WendraxManager::Get("unitstatus.FIGHT"))
             << sirenRed;
         EXPECT_EQ(row["inDanger"].toBool(), sirenRed);
+    }
+}
+
+// Each slot keeps its place in the list: a second item alone still follows a comma.
+TEST_F(DutyScreenTest, AUnitsHintListsEachMembersEquipmentBySlot) {
+    const Ref<PoliceBase> unit = addUnit("ve_polcar", crossing(4, 4), 1);
+    TeamMember& member = *unit->squad->members.at(0);
+    const std::string label = "\n" + WendraxManager::Get("Management.Button.Equipment") + ": ";
+    const std::string vest = EquipmentInstance::make("e_vest")->getName();
+    const std::string rifle = EquipmentInstance::make("e_rifle")->getName();
+    struct Case {
+        const char* first;
+        const char* second;
+        std::string ends;
+    };
+    for (const Case& each : {Case{nullptr, nullptr, ""}, Case{"e_vest", nullptr, label + vest},
+                             Case{"e_vest", "e_rifle", label + vest + ", " + rifle},
+                             Case{nullptr, "e_rifle", label + ", " + rifle}}) {
+        member.equipment1 = each.first ? EquipmentInstance::make(each.first) : nullptr;
+        member.equipment2 = each.second ? EquipmentInstance::make(each.second) : nullptr;
+        const std::string hint = UnitPanel::forUnit(1, *unit)["hint"].toString().toStdString();
+        EXPECT_THAT(hint, testing::EndsWith(Text::toUpper(member.appearance->name) + " " + each.ends))
+            << (each.first ? each.first : "-") << " " << (each.second ? each.second : "-");
     }
 }
 
