@@ -2,8 +2,13 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "core/model/equipment.hpp"
+#include "core/model/person_details.hpp"
+#include "core/model/police_squad.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "core/services/wendrax_manager.hpp"
+#include "engine/text.hpp"
+#include "gameui/duty/unit_panel.hpp"
 #include "gameui/duty_screen_fixture.hpp"
 #include "gameui/incident/incident_window_controller.hpp"
 #include "incidents/calls/conversation.hpp"
@@ -42,6 +47,49 @@ TEST_F(DutyScreenTest, SpeedButtonsFollowTheLockAndTheDifficulty) {
     step();
     EXPECT_EQ(clock.usable(), QList({false, true, true, true, true}));
     EXPECT_EQ(clock.highlighted(), -1);
+}
+
+// The fight lasts until the unit leaves the scene, after its siren has gone quiet.
+TEST_F(DutyScreenTest, AUnitsRowNamesItsStateInAFightAsInEveryOther) {
+    deploy();
+    hud.startDuty();
+    PoliceBase& unit = *duty().policeList[0];
+    unit.GoToReport(*addIncident("rep_shoplifting", crossing(8, 31))->marker());
+    unit.behaviour.stateFighting.setActive();
+    for (const bool sirenRed : {true, false}) {
+        if (sirenRed) {
+            unit.visual.setSyreneRed();
+        } else {
+            unit.visual.setSyreneBlue();
+        }
+        const QVariantMap row = UnitPanel::forUnit(1, unit);
+        EXPECT_EQ(row["status"].toString().toStdString(), WendraxManager::Get("unitstatus.FIGHT"))
+            << sirenRed;
+        EXPECT_EQ(row["inDanger"].toBool(), sirenRed);
+    }
+}
+
+// Each slot keeps its place in the list: a second item alone still follows a comma.
+TEST_F(DutyScreenTest, AUnitsHintListsEachMembersEquipmentBySlot) {
+    const Ref<PoliceBase> unit = addUnit("ve_polcar", crossing(4, 4), 1);
+    TeamMember& member = *unit->squad->members.at(0);
+    const std::string label = "\n" + WendraxManager::Get("Management.Button.Equipment") + ": ";
+    const std::string vest = EquipmentInstance::make("e_vest")->getName();
+    const std::string rifle = EquipmentInstance::make("e_rifle")->getName();
+    struct Case {
+        const char* first;
+        const char* second;
+        std::string ends;
+    };
+    for (const Case& each : {Case{nullptr, nullptr, ""}, Case{"e_vest", nullptr, label + vest},
+                             Case{"e_vest", "e_rifle", label + vest + ", " + rifle},
+                             Case{nullptr, "e_rifle", label + ", " + rifle}}) {
+        member.equipment1 = each.first ? EquipmentInstance::make(each.first) : nullptr;
+        member.equipment2 = each.second ? EquipmentInstance::make(each.second) : nullptr;
+        const std::string hint = UnitPanel::forUnit(1, *unit)["hint"].toString().toStdString();
+        EXPECT_THAT(hint, testing::EndsWith(Text::toUpper(member.appearance->name) + " " + each.ends))
+            << (each.first ? each.first : "-") << " " << (each.second ? each.second : "-");
+    }
 }
 
 TEST_F(DutyScreenTest, TheTickerKeepsFifteenLinesWithTheirReporters) {
@@ -167,6 +215,53 @@ TEST_F(DutyScreenWindow, ADutyIsRunByMouseOnAWideScreen) {
 
     window.click("duty.back");
     EXPECT_TRUE(duty().gamePaused);
+}
+
+// A press on a list that is sliding would land on a row or a header that is on its way.
+TEST_F(DutyScreenWindow, PressesWaitForAListToEndItsSlide) {
+    window.click("duty.start");
+    addIncident(waitingJob("Tree"), crossing(2, 30));
+    window.click("incidents.header");
+    ASSERT_FALSE(reports.tabController()->hidden());
+    QQuickWindow& real = *window.item("duty").window();
+    const QPoint header = window.centreOf("incidents.header");
+    const QPoint row = window.centreOf("incidents.row.1");
+
+    QTest::mouseClick(&real, Qt::LeftButton, {}, header);
+    window.step();
+    QTest::mouseClick(&real, Qt::LeftButton, {}, row);
+    QTest::mouseClick(&real, Qt::RightButton, {}, row);
+    QTest::mouseClick(&real, Qt::LeftButton, {}, header);
+    window.settle();
+    EXPECT_FALSE(duty().DisplayedReport);
+    EXPECT_TRUE(reports.tabController()->hidden()) << "the second press on the header came too soon";
+
+    window.click("incidents.header");
+    window.click("incidents.row.1");
+    EXPECT_TRUE(duty().DisplayedReport) << "once it stands, the list takes presses";
+}
+
+// Over a duty Tab is the game's, but not while a box asks something: then it goes round the box.
+TEST_F(DutyScreenWindow, TheQuitBoxOverADutyIsAnsweredByKeyboard) {
+    const auto& team = duty().policeList;
+    window.click("duty.start");
+    duty().gameEvents.RaiseOnPoliceSelect(team[0]);
+    window.click("duty.back");
+    ASSERT_TRUE(window.isShown("popUp.cancel"));
+    window.pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(window.item("popUp.cancel").hasActiveFocus());
+    window.pressKey(Qt::Key_Return);
+    EXPECT_FALSE(window.isShown("popUp"));
+    EXPECT_FALSE(duty().gamePaused);
+    window.pressKey(Qt::Key_Tab);
+    EXPECT_EQ(duty().SelectedPoliceTeam, team[1]) << "Tab is the game's again";
+
+    window.pressKey(Qt::Key_Escape);
+    window.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(window.isShown("popUp"));
+    window.pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(window.isShown("popUp"));
+    EXPECT_FALSE(duty().gamePaused);
 }
 
 TEST_F(DutyScreenWindow, UprightTheListsAreOneSheetThatMakesWay) {

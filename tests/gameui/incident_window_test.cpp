@@ -207,6 +207,37 @@ TEST_F(IncidentWindowTest, AnUprightCallSlidesAwayAndTurningTheDeviceBringsItBac
     EXPECT_TRUE(hud.hidden);
     EXPECT_EQ(window.item("incident.window").y(), top);
     EXPECT_TRUE(window.isShown("incident.slide"));
+    for (const char* line : {"OnStart= PORTRAIT", "Canvas OK!", "OnOrientationChange: LANDSCAPE -",
+                             "OnOrientationChange: PORTRAIT +", "OnScreenDimensionsChange: LANDSCAPE"})
+        EXPECT_TRUE(wasLogged(line)) << line;
+}
+
+// Nothing in the game asks for it; it is there for the window's own use.
+TEST_F(IncidentWindowTest, TheOnSiteTabCanBeDroppedASecondLaterAndIsMadeAnewWhenShownAgain) {
+    addSuspect("suspect", "");
+    bringOnSite(addCrew("police", 1));
+    open(incident);
+    auto& shown = dynamic_cast<ReportWindow&>(*incident->reportWindow);
+    ASSERT_EQ(shown.tab(), ReportWindow::Tab::OnSite);
+    shown.despawnOnSiteLater();
+    EXPECT_TRUE(wasLogged("DESPAWN window"));
+    window.runFor(0.5f);
+    EXPECT_TRUE(shown.onSiteDetailsPanel());
+    window.runFor(0.6f);
+    EXPECT_TRUE(wasLogged("DESPAWN window AFTER"));
+    EXPECT_FALSE(shown.onSiteDetailsPanel());
+
+    shown.showTab(ReportWindow::Tab::Details);
+    shown.showTab(ReportWindow::Tab::OnSite);
+    window.settle();
+    ASSERT_TRUE(shown.onSiteDetailsPanel());
+    EXPECT_EQ(shown.onSiteDetailsPanel()->elements().size(), 1);
+    EXPECT_TRUE(window.isShown(card(*scene->getElement("suspect"))));
+
+    shown.showTab(ReportWindow::Tab::Details);
+    shown.despawnOnSiteLater();
+    window.runFor(1.1f);
+    EXPECT_TRUE(shown.onSiteDetailsPanel()) << "only the tab on show goes";
 }
 
 TEST_F(IncidentWindowTest, TheOnSiteTabFollowsTheScene) {
@@ -235,6 +266,20 @@ TEST_F(IncidentWindowTest, TheOnSiteTabFollowsTheScene) {
     EXPECT_EQ(onSite.crew()->count(), 0);
     EXPECT_FALSE(crewOf(patrol, 0).getOnSiteElement());
     window.savePictures("incident-deserted");
+}
+
+TEST_F(IncidentWindowTest, AnInjuredMembersTooltipIsWiderThanAHealthyOnesAndAnElementsWiderStill) {
+    addSuspect("suspect", "");
+    const auto patrol = addCrew("police", 2);
+    crewOf(patrol, 1).fighter->healthPoints = 99.5f;
+    bringOnSite(patrol);
+    open(incident);
+    const auto widthOf = [](const KeyedListModel& column, int row) {
+        return column.rows().at(row).value("entry").toMap().value("tooltipWidth").toInt();
+    };
+    EXPECT_EQ(widthOf(*onSite.elements(), 0), 200);
+    EXPECT_EQ(widthOf(*onSite.crew(), 1), 150) << "at full health";
+    EXPECT_EQ(widthOf(*onSite.crew(), 2), 210);
 }
 
 TEST_F(IncidentWindowTest, CallAllComesWithTheDetailsAndNotWithTheScene) {

@@ -6,6 +6,7 @@
 #include "citymap/map_files.hpp"
 #include "citymap/road_script.hpp"
 #include "citymap/view/camera_work.hpp"
+#include "citymap/view/city_imput.hpp"
 #include "core/duty/screens/reinforcements.hpp"
 #include "core/model/police_squad.hpp"
 #include "core/services/preferences.hpp"
@@ -195,6 +196,43 @@ TEST_P(MapViewTest, OneClickPlacesAReinforcementThatWasJustChosenOnAPanel) {
     window.runFor(2);
     window.click(QPoint(600, 300));
     EXPECT_TRUE(offer.asked);
+}
+
+// A finger lifted from a pin hovers nowhere: the offer chosen next, on a panel, still counts as the first
+// tap.
+TEST_P(MapViewTest, OneTapPlacesAReinforcementChosenOnAPanelJustAfterAPin) {
+    struct Offer : Reinforcements {
+        bool checkReinforceHandler() const override { return chosen; }
+        bool canSendReinforcement(const ReportInstance* /*targetRep*/) override { return !(asked = true); }
+        bool chosen = false;
+        bool asked = false;
+    } offer;
+    addIncident("rep_loud_party", crossing(20, 12));
+    window.showQml("Panel { objectName: 'offer'; width: 200; height: 200 }");
+    window.settle();
+    window.click("mapIncident");
+    window.runFor(1);
+    window.click("offer");
+    offer.chosen = true;
+    window.runFor(2);
+    window.click(QPoint(600, 300));
+    EXPECT_TRUE(offer.asked);
+}
+
+// A finger lifted from a pin hovers nowhere; its next press, on a panel, is still over the panel.
+TEST_P(MapViewTest, APressOnAPanelJustAfterAPinIsOverThePanel) {
+    const auto party = addIncident("rep_loud_party", crossing(20, 12));
+    window.showQml("Panel { objectName: 'offer'; width: 200; height: 200 }");
+    window.settle();
+    window.click("mapIncident");
+    window.click("offer");
+    EXPECT_TRUE(CityImput::instance->interfaceInTheWay());
+    window.runFor(0.6f);
+    EXPECT_FALSE(duty().DisplayedReport);
+
+    window.click("mapIncident");
+    window.runFor(0.6f);
+    EXPECT_EQ(duty().DisplayedReport, party);
 }
 
 class MapLookTest : public MapViewTest {};

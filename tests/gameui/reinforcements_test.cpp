@@ -59,6 +59,18 @@ TEST_F(ReinforcementOffer, APaidUnitEntersNearestToTheTapAndGoesThereWhoeverIsSe
     EXPECT_TRUE(runUntil([&] { return distance(backup->position(), crossing(28, 16)) < 0.2f; }));
 }
 
+TEST_F(ReinforcementOffer, TheOfferIsDrawnUpOnceAndBuiltAgainAtEachDeployment) {
+    EXPECT_TRUE(wasLogged("FILLING REINFORCEMENTS"));
+    EXPECT_TRUE(wasLogged("REINFORCEMENTS FILLED 13"));
+    EXPECT_FALSE(wasLogged("REINFORCEMENTS FILLING AGAIN BECAUSE 0 "));
+    EXPECT_EQ(units.offers()->count(), 13);
+    units.clearReinforcements();
+    EXPECT_EQ(units.offers()->count(), 0);
+    units.addReinforcementPanels();
+    EXPECT_EQ(units.offers()->count(), 13);
+    EXPECT_FALSE(wasLogged("REINFORCEMENTS FILLING AGAIN BECAUSE 0 "));
+}
+
 TEST_F(ReinforcementOffer, DuringDeploymentItComesAtOnceAndFromOutsideIfTheMapHasNoWayIn) {
     CityData::instance->POIs.erase("spawnpoint");
     buy("ve_polheli", crossing(16, 16));

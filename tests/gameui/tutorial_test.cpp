@@ -358,6 +358,63 @@ TEST_P(TutorialTest, AWindowThatOpensAgainOrGivesWayToTheCallIsNotClosed) {
     reach(CONVERSATION);
 }
 
+// Nor is a window that closes because its incident is over: the call still rings and is still taught.
+TEST_P(TutorialTest, AWindowThatClosesWithItsResolvedIncidentDoesNotSkipTheCall) {
+    playUntilTheIncident();
+    const std::shared_ptr<ReportInstance> incident = marker().reportInstance;
+    duty().policeList.at(0)->GoToReport(marker());
+    reach(SHOWONSITE);
+    // Held, so that the crew is still at work once the call lesson has begun.
+    duty().chooseTimeSpeed(GameSpeed::kPaused);
+    window.click("tutorial.ok");
+    reach(SHOWONSITE2_MOBILE);
+    duty().showReportPanel(incident);
+    clickWhenShown("incident.close");
+    reach(CALL);
+    duty().showReportPanel(incident);
+    window.settle();
+    ASSERT_TRUE(incident->isWindowShown());
+    duty().chooseTimeSpeed(GameSpeed::kFastest);
+    ASSERT_TRUE(window.runUntil([&] { return !incident->marker(); }));
+    EXPECT_EQ(lesson().state, CALL);
+    duty().chooseTimeSpeed(GameSpeed::kNormal);
+    clickWhenShown("duty.answer");
+    reach(CONVERSATION);
+}
+
+// Its place is drawn at random, and can lie so far north that the map cannot be dragged to bring it out from
+// under the top bar.
+TEST_P(TutorialTest, APinThatTheLessonPointsAtIsBroughtOutFromUnderTheTopBar) {
+    playUntilTheIncident();
+    window.click("duty.newReport");
+    duty().showReportPanel(marker().reportInstance);
+    reach(SENDUNIT_MOBILE);
+    CameraWork& camera = *CameraWork::instance;
+    camera.gotoTarget = false;
+    camera.setPosition({marker().position().x, CameraWork::MAX_Y});
+    window.settle();
+    const float perPixel = 2 * camera.zoom.orthographicSize() / static_cast<float>(GetParam().height());
+    const auto pixelsAboveTheClock =
+        static_cast<float>(rectOf("mapIncident").bottom() - rectOf("duty.clock").center().y());
+    marker().setPosition(marker().position() + Vec2{0, pixelsAboveTheClock * perPixel});
+    window.settle();
+    ASSERT_LT(rectOf("mapIncident").center().y(), rectOf("duty.clock").bottom()) << "under the top bar";
+
+    duty().policeList.at(unitOf("fire"))->GoToReport(marker());
+    reach(SENTWRONG);
+    const QRectF ring = rectOf("tutorial.pointer");
+    EXPECT_GE(ring.top(), rectOf("duty.clock").bottom());
+    EXPECT_TRUE(QRectF(QPointF(), GetParam()).contains(ring));
+    window.runFor(1);
+    EXPECT_TRUE(rectOf("tutorial.pointer").intersects(ring)) << "the map stays where the lesson moved it";
+
+    duty().policeList.at(unitOf("police"))->GoToReport(marker());
+    reach(SENTOK);
+    window.runFor(1);
+    EXPECT_GE(rectOf("mapIncident").top(), rectOf("duty.clock").bottom())
+        << "the route is watched to its end";
+}
+
 TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
     playUntilTheIncident();
     duty().policeList.at(0)->GoToReport(marker());

@@ -71,6 +71,42 @@ TEST_F(Overlay, ABoxKeepsClicksFromTheSceneAndALongMessageKeepsItsButton) {
     EXPECT_EQ(window.item("under").property("clicks"), 1);
 }
 
+TEST_F(Overlay, ABoxKeepsTheKeysTabGoesRoundItsButtonsEnterTakesTheFocusedOneAndEscapeCancels) {
+    window.showQml(
+        R"(Button { objectName: "under"; text: "Under"; property int clicks; onClicked: ++clicks })");
+    const auto focused = [&](const char* name) { return window.item(name).hasActiveFocus(); };
+    box().displayPopUp("Quit to the menu?", note("quit"), note("stay"));
+    window.settle();
+    for (const char* name : {"popUp.cancel", "popUp.ok", "popUp.cancel"}) {
+        window.pressKey(Qt::Key_Tab);
+        EXPECT_TRUE(focused(name)) << name;
+    }
+    window.pressKey(Qt::Key_Backtab);
+    EXPECT_TRUE(focused("popUp.ok"));
+    window.savePicture("popup-keyboard");
+    window.pressKey(Qt::Key_Return);
+
+    box().displayPopUp("Sell the police van for $ 9000?", note("sell"), note("keep"));
+    window.settle();
+    window.pressKey(Qt::Key_Tab);
+    window.pressKey(Qt::Key_Return);
+
+    box().displayPopUp("Quit to the menu?", note("quit"), note("stay"));
+    window.settle();
+    window.pressKey(Qt::Key_Escape);
+
+    // Without a way out Escape leaves the box up, and Enter still answers it.
+    box().displayPopUp("You cannot afford that yet.", note("ok"));
+    window.settle();
+    window.pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(window.isShown("popUp"));
+    window.pressKey(Qt::Key_Tab);
+    window.pressKey(Qt::Key_Return);
+
+    EXPECT_THAT(done, ElementsAre("quit", "keep", "stay", "ok"));
+    EXPECT_EQ(window.item("under").property("clicks"), 0);
+}
+
 TEST_F(Overlay, TheLoaderOffersAWayOutAndTheTipsCanBeLeafedThrough) {
     TipManager& tips = *TipManager::instance;
     tips.abortRequested.connect(tips, note("abort"));

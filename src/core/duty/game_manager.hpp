@@ -138,6 +138,8 @@ public:
     void hideDisplayed();
     /// The open window is being closed only to make room for the one that opens next, or to open again.
     bool isReplacingWindow() const { return replacingWindow_; }
+    /// The open window is being closed because its incident has left the map or the duty ends.
+    bool isDiscardingWindow() const { return discardingWindow_; }
     /// A new window, which lasts until the incident leaves the map or the duty ends.
     Ref<IncidentWindow> spawnIncidentWindow();
     /// Closes the incident's window for good.
@@ -284,6 +286,7 @@ private:
 
     std::vector<Ref<IncidentWindow>> windows_;
     bool replacingWindow_ = false;
+    bool discardingWindow_ = false;
     /// A deployment or a settlement at work behind the loading overlay.
     Engine::RoutineHandle loading_;
 };

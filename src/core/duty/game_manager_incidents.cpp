@@ -101,12 +101,23 @@ void GameManager::hideDisplayed() {
     if (const auto report = std::exchange(DisplayedReport, nullptr)) report->hideReportWindow();
 }
 
+namespace {
+
+/// Holds a flag up for as long as it lives.
+struct Raised {
+    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Raised() { flag_ = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
 void GameManager::replaceDisplayed() {
-    replacingWindow_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{replacingWindow_};
+    const Raised replacing(replacingWindow_);
     hideDisplayed();
 }
 
@@ -116,6 +127,7 @@ Ref<IncidentWindow> GameManager::spawnIncidentWindow() {
 }
 
 void GameManager::discardWindow(ReportInstance& report) {
+    const Raised discarding(discardingWindow_);
     if (DisplayedReport.get() == &report) {
         // The call goes with its window, and could no longer give the clock back itself.
         if (const auto call = report.talkPanel(); call && report.isRollingConversation())

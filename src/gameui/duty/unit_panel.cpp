@@ -20,14 +20,12 @@ std::string describeVehicle(const PoliceVehicleType& type) {
 }
 
 std::string describeMember(const TeamMember& member) {
-    std::string carried;
-    for (const auto& item : {member.equipment1, member.equipment2}) {
-        if (item) carried += (carried.empty() ? "" : ", ") + item->getName();
-    }
     const std::string name = "-" + Text::toUpper(member.appearance->name) + " ";
-    return carried.empty()
-               ? name
-               : name + "\n" + WendraxManager::Get("Management.Button.Equipment") + ": " + carried;
+    if (!member.equipment1 && !member.equipment2) return name;
+    // The second slot is written as the second item, whether or not the first slot holds one.
+    std::string carried = member.equipment1 ? member.equipment1->getName() : "";
+    if (member.equipment2) carried += ", " + member.equipment2->getName();
+    return name + "\n" + WendraxManager::Get("Management.Button.Equipment") + ": " + carried;
 }
 
 std::string getSquadList(const PoliceSquad& squad) {
@@ -55,8 +53,7 @@ QVariantMap forUnit(int key, const PoliceBase& unit) {
     // The fighting state lasts until the unit leaves the scene; only the siren tells that the fight is over.
     const bool hasFought = unit.behaviour.behaviourState == &unit.behaviour.stateFighting;
     const bool inDanger = hasFought && unit.visual.syrene == PoliceVisual::Syrene::Red;
-    const std::string state =
-        hasFought && !inDanger ? unit.behaviour.stateOnsite.getName() : unit.behaviour.getStateName();
+    const std::string state = unit.behaviour.getStateName();
 
     QVariantMap row = forVehicle(squad.vehicleType());
     row.insert({{"key", key},

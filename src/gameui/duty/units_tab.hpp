@@ -46,6 +46,8 @@ public:
     void refreshOffers();
 
     // units_tab_reinforcements.cpp
+    /// The types that can be offered, once for the life of the scene.
+    void generateReinforcements();
     void addReinforcementPanels() override;
     void clearReinforcements() override;
     bool checkReinforceHandler() const override { return chosen_ != nullptr; }
@@ -79,6 +81,9 @@ private:
     TabScrollController tabController_;
     Tab activeTab_ = Units;
 
+    void start() override;
+
+    std::vector<VehicleType> reinforcementList_;
     std::vector<VehicleType> activeReinforcements_;
     VehicleType chosen_;
     int shownCash_ = 0;

@@ -71,12 +71,26 @@ void placeAtEntryNearest(PoliceBase& unit, Vec2 target) {
 
 }  // namespace
 
+void UnitsTab::start() {
+    if (GameContent::instance) generateReinforcements();
+}
+
+void UnitsTab::generateReinforcements() {
+    Log::warning("FILLING REINFORCEMENTS");
+    if (!reinforcementList_.empty()) return;
+    for (const char* id : kOffer) reinforcementList_.push_back(GameContent::instance->getVehicleTypeById(id));
+    Log::warning("REINFORCEMENTS FILLED {}", reinforcementList_.size());
+}
+
 void UnitsTab::addReinforcementPanels() {
+    if (reinforcementList_.empty()) {
+        Log::warning("REINFORCEMENTS FILLING AGAIN BECAUSE 0 {}", reinforcementList_.size());
+        generateReinforcements();
+    }
     activeReinforcements_.clear();
     const bool snowedIn = ScenarioEvent::isBlizzard();
-    for (const char* id : kOffer) {
-        VehicleType type = GameContent::instance->getVehicleTypeById(id);
-        if (!snowedIn || type->speedModif > 0) activeReinforcements_.push_back(std::move(type));
+    for (const VehicleType& type : reinforcementList_) {
+        if (!snowedIn || type->speedModif > 0) activeReinforcements_.push_back(type);
     }
     refreshOffers();
 }

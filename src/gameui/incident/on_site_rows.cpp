@@ -22,6 +22,11 @@ using Row = KeyedListModel::Row;
 constexpr float kNoBar = -1.f;
 constexpr float kPercent = 100.f;
 
+// Of the tooltips, in canvas units: an injured member's says more.
+constexpr int kElementTooltipWidth = 200;
+constexpr int kMemberTooltipWidth = 150;
+constexpr int kInjuredMemberTooltipWidth = 210;
+
 Row blankRow(const OnSiteEntry& entry) {
     return {{"key", entry.key},
             {"isVehicle", false},
@@ -29,6 +34,7 @@ Row blankRow(const OnSiteEntry& entry) {
             {"status", ""},
             {"alarming", false},
             {"tooltip", ""},
+            {"tooltipWidth", kElementTooltipWidth},
             {"picture", ""},
             {"service", ""},
             {"overlay", ""},
@@ -93,6 +99,8 @@ void addMember(Row& row, const TeamMember& member) {
     row["service"] = toQt(member.type);
     row["status"] = toQt(activityOf(*member.getBehavior()));
     row["alarming"] = member.getBehavior()->state == MemberBehavior::MemberState::FIGHTING;
+    row["tooltipWidth"] = member.fighter->healthPoints < Fighter::kFullHealth ? kInjuredMemberTooltipWidth
+                                                                              : kMemberTooltipWidth;
 }
 
 float workLeft(const EventElement& element) {

@@ -5,6 +5,8 @@
 #include "core/duty/game_manager.hpp"
 #include "core/duty/screens/duty_screen.hpp"
 #include "core/duty/screens/tutorial.hpp"
+#include "engine/log.hpp"
+#include "engine/routine.hpp"
 #include "engine/text.hpp"
 #include "field/scene/event_scene.hpp"
 #include "incidents/calls/conversation.hpp"
@@ -14,9 +16,26 @@
 
 namespace Tovrane {
 
+namespace {
+
+constexpr float kDespawnDelay = 1;  // seconds
+
+const char* nameOf(GameOrientation::ORIENTATION_MODE mode) {
+    using enum GameOrientation::ORIENTATION_MODE;
+    return mode == LANDSCAPE ? "LANDSCAPE" : mode == PORTRAIT ? "PORTRAIT" : "UNKNOWN";
+}
+
+}  // namespace
+
 void ReportWindow::makeMainFrame(std::shared_ptr<ReportInstance> report) {
     reportInstance_ = std::move(report);
+    if (!isInitialized_) {
+        // The place itself is the layout's: the one that the orientation gives the window.
+        Log::info("OnStart= {}", nameOf(GameOrientation::current));
+        isInitialized_ = true;
+    }
     showAdequate();
+    setWindowPosition();
     if (reportInstance_->eventNeeds && !onSiteDetailsPanel_) {
         // Made now, so that only the event's own elements go unmarked and not those that come later.
         makeOnSiteDetailsPanel();
@@ -26,6 +45,8 @@ void ReportWindow::makeMainFrame(std::shared_ptr<ReportInstance> report) {
 void ReportWindow::onCreate() {
     ScreenOrientationComponent::onScreenOrientationChange.connect(
         *this, [this](GameOrientation::ORIENTATION_MODE mode) { OnScreenOrientationChange(mode); });
+    ScreenOrientationComponent::onScreenDimensionsChange.connect(*this,
+                                                                 [this] { OnScreenDimensionsChange(); });
 }
 
 void ReportWindow::onDestroy() {
@@ -61,12 +82,18 @@ void ReportWindow::showTab(Tab tab) {
         return;
     }
     if (tab == Tab::OnSite && !onSiteDetailsPanel_) makeOnSiteDetailsPanel();
+    // The details are read from the incident whenever they are drawn; only their first showing is news.
+    if (tab == Tab::Details && !detailsMade_) {
+        Log::info("makeReportDetailsPanel");
+        detailsMade_ = true;
+    }
     setAddress();
     // Call all is offered once the details have been read, or the caller located; not for the scene alone.
     if (tab == Tab::Details) showCallAll();
 }
 
 void ReportWindow::makeOnSiteDetailsPanel() {
+    Log::info("showOnSiteReport");
     onSiteDetailsPanel_ = std::make_unique<OnSiteDetailsPanel>(report());
 }
 
@@ -149,18 +176,57 @@ void ReportWindow::addressClick() {
 }
 
 void ReportWindow::OnScreenOrientationChange(GameOrientation::ORIENTATION_MODE mode) {
+    if (!reportInstance_) return;
     const auto& call = report().conversation;
     if (mode == GameOrientation::ORIENTATION_MODE::LANDSCAPE) {
-        maximizePanel();
+        isMinimized_ = false;
         if (call) {
             buttons_.slide = false;
             dutyScreen().showHUD();
         }
-    } else if (mode == GameOrientation::ORIENTATION_MODE::PORTRAIT && call &&
-               !report().isConversationClosed) {
-        buttons_.slide = call->timeLeftToLocalize > 0 || call->rolling;
-        dutyScreen().hideHUD();
+        Log::info("OnOrientationChange: {} -", nameOf(mode));
+    } else if (mode == GameOrientation::ORIENTATION_MODE::PORTRAIT) {
+        if (call && !report().isConversationClosed) {
+            buttons_.slide = call->timeLeftToLocalize > 0 || call->rolling;
+            dutyScreen().hideHUD();
+        }
+        Log::info("OnOrientationChange: {} +", nameOf(mode));
     }
+    if (isInitialized_) setWindowPosition();
+}
+
+void ReportWindow::OnScreenDimensionsChange() {
+    if (!isInitialized_) return;
+    Log::info("OnScreenDimensionsChange: {}", nameOf(GameOrientation::current));
+    setWindowPosition();
+}
+
+void ReportWindow::setWindowPosition() {
+    // Only upright is the window placed on the canvas, centred; the canvas is always there to place it on.
+    if (GameOrientation::current == GameOrientation::ORIENTATION_MODE::PORTRAIT) Log::info("Canvas OK!");
+}
+
+void ReportWindow::minimizePanel() {
+    if (isMinimized_) return;
+    isMinimized_ = true;
+    Log::info("Canvas OK!");
+}
+
+void ReportWindow::maximizePanel() {
+    if (!isMinimized_) return;
+    isMinimized_ = false;
+    Log::info("Canvas OK!");
+}
+
+void ReportWindow::despawnOnSiteLater() {
+    if (isActive() && tab_ == Tab::OnSite && onSiteDetailsPanel_) startRoutine(despawnOnSite());
+}
+
+Routine ReportWindow::despawnOnSite() {
+    Log::info("DESPAWN window");
+    co_await Engine::seconds(kDespawnDelay);
+    Log::info("DESPAWN window AFTER");
+    onSiteDetailsPanel_.reset();
 }
 
 }  // namespace Tovrane

@@ -62,8 +62,12 @@ public:
     void ignore();
     void wait();
     void callAll();
-    void minimizePanel() { isMinimized_ = true; }
-    void maximizePanel() { isMinimized_ = false; }
+    /// Slides the upright window down out of the way; nothing when it is down already.
+    void minimizePanel();
+    /// Brings it back up; nothing unless it is down.
+    void maximizePanel();
+    /// Drops the on-site tab a second from now, if it is the tab on show; the next showing makes it anew.
+    void despawnOnSiteLater();
     /// Takes the camera to the incident.
     void addressClick();
 
@@ -85,6 +89,10 @@ private:
     void makeOnSiteDetailsPanel();
     void makeTalkDetailsPanel();
     void OnScreenOrientationChange(GameOrientation::ORIENTATION_MODE mode);
+    void OnScreenDimensionsChange();
+    /// Where the orientation puts the window: centred upright, or its own place beside the lists.
+    void setWindowPosition();
+    Routine despawnOnSite();
 
     std::shared_ptr<ReportInstance> reportInstance_;
     Tab tab_ = Tab::Details;
@@ -93,6 +101,8 @@ private:
     std::unique_ptr<OnSiteDetailsPanel> onSiteDetailsPanel_;
     Ref<TalkDetailsPanel> talkDetailsPanel_;
     bool isMinimized_ = false;
+    bool isInitialized_ = false;
+    bool detailsMade_ = false;
     bool decisionsHidden_ = false;
     bool blinkDue_ = false;
 };

@@ -1,8 +1,10 @@
 #include "gameui/tutorial/tutorial_manager.hpp"
 
 #include <array>
+#include <cmath>
 
 #include "campaign/achievement_manager.hpp"
+#include "citymap/view/camera_work.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/model/level_data.hpp"
 #include "core/services/preferences.hpp"
@@ -137,6 +139,27 @@ void TutorialManager::notifyButtonSKIP() {
     setState(prevstate_);
     for (const TUTORIALACTION action : std::exchange(missed_, {}))
         Log::guarded([&] { notifyAction(action); });
+}
+
+void TutorialManager::moveMapBy(QPointF offset) {
+    CameraWork* const camera = CameraWork::instance;
+    if (!camera || !isRolling() || !std::isfinite(offset.x()) || !std::isfinite(offset.y())) return;
+    // Past the limits of a drag if it must be: an incident can lie at the edge of the city, or beyond it.
+    mapLimitsLifted_ = camera->ignoreLimits = true;
+    camera->gotoTarget = false;
+    camera->setPosition(camera->position() +
+                        Vec2{static_cast<float>(offset.x()), static_cast<float>(offset.y())});
+}
+
+void TutorialManager::restoreMapLimits() {
+    using enum TUTORIAL_PHASE;
+    const TUTORIAL_PHASE phase = state == SURESKIP ? prevstate_ : state;
+    // Once sent, the unit is watched on its way to the pin, where the lesson has pointed at its route.
+    const bool showsAPin =
+        phase == SENDUNIT_MOBILE || phase == SENTWRONG || phase == SENTOK || phase == SEND_UNIT_TO_MARKER;
+    if (!mapLimitsLifted_ || (isRolling() && showsAPin)) return;
+    mapLimitsLifted_ = false;
+    if (CameraWork::instance) CameraWork::instance->ignoreLimits = false;
 }
 
 void TutorialManager::turnOffTutorial() {

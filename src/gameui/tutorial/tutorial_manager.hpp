@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointF>
 #include <vector>
 
 #include "core/duty/screens/tutorial.hpp"
@@ -35,6 +36,9 @@ public:
     Q_INVOKABLE void notifyButtonOK();
     /// Asks whether to skip, or answers that question with no.
     Q_INVOKABLE void notifyButtonSKIP();
+    /// Moves the map by this much of the world, so that a pin that the lesson points at comes out from under
+    /// a bar or a sheet.
+    Q_INVOKABLE void moveMapBy(QPointF offset);
 
     /// As it stands in the keys of the texts and the names of the voice clips.
     QString phaseName() const;
@@ -61,6 +65,7 @@ private:
     void scheduleIncident();
     void pointToWait();
     void followHighlightedWait();
+    void restoreMapLimits();
     void scheduleCall();
     void pauseCall();
     void resumeCall();
@@ -83,6 +88,9 @@ private:
     /// The lesson's incident on its way when the lesson was turned off.
     Engine::RoutineHandle lessonIncident_;
 
+    /// The map has been moved past the limits of a drag to show a pin, for as long as the lesson points at
+    /// it or at the way to it.
+    bool mapLimitsLifted_ = false;
     /// Where a "no" to the skip question returns to.
     TUTORIAL_PHASE prevstate_ = TUTORIAL_PHASE::OFF;
     /// What happened while that question stood.

@@ -40,6 +40,14 @@ bool waitsForTheWindowToBeClosed(P phase) {
     return phase == P::SHOWONSITE || phase == P::SHOWONSITE2_MOBILE || phase == P::CALL;
 }
 
+/// A window that closes with its incident has not been closed by the player either. On site that still
+/// leads on to the call, as the incident is over; but the call lesson goes on waiting for its own call.
+bool isPassedOver(P phase) {
+    const GameManager& duty = *GameManager::instance;
+    return (duty.isReplacingWindow() && waitsForTheWindowToBeClosed(phase)) ||
+           (duty.isDiscardingWindow() && phase == P::CALL);
+}
+
 }  // namespace
 
 struct TutorialManager::Transition {
@@ -126,9 +134,7 @@ void TutorialManager::notifyAction(A action) {
         lessonIncident_.stop();
         return end();
     }
-    if (action == A::REPORTOFF && GameManager::instance->isReplacingWindow() &&
-        waitsForTheWindowToBeClosed(state == P::SURESKIP ? prevstate_ : state))
-        return;
+    if (action == A::REPORTOFF && isPassedOver(state == P::SURESKIP ? prevstate_ : state)) return;
     if (state == P::SURESKIP && action != A::OK) return missed_.push_back(action);
     if (state == P::STAY && !(unitToSearch && unitToSearch->inSearchArea)) return;
     if (const Transition* transition = findTransition(state, action)) follow(*transition);
@@ -149,6 +155,7 @@ void TutorialManager::follow(const Transition& transition) {
 
 void TutorialManager::update() {
     followHighlightedWait();
+    restoreMapLimits();
     if (!isRolling()) return;
     // A player who is ahead of the lesson would wait for an action that has come and gone.
     const GameManager& duty = *GameManager::instance;

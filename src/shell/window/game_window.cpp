@@ -4,8 +4,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "citymap/view/city_imput.hpp"
 #include "core/duty/game_manager.hpp"
 #include "core/services/game_orientation.hpp"
+#include "core/services/pop_up_manager.hpp"
 #include "engine/runtime.hpp"
 #include "shell/aids/screenshoter.hpp"
 #include "widgets/picture_provider.hpp"
@@ -71,11 +73,16 @@ bool isTab(const QKeyEvent& event) {
     return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
+/// A message box keeps every key that it takes, Tab included.
+bool messageBoxShown() {
+    return PopUpManager::instance && PopUpManager::instance->alertPanel;
+}
+
 /// On the duty screen Tab is the game's: it selects the next unit, and the keyboard's focus stays where it
 /// is, so that it never leaves a panel's control holding the selection. Between duties it moves the focus.
 bool dutyTakesTab() {
     const Ref<GameManager>& game = GameManager::instance;
-    return game && game->shownScreen == GameManager::Screen::Duty;
+    return game && game->shownScreen == GameManager::Screen::Duty && !messageBoxShown();
 }
 
 void reportSize(QSize size) {
@@ -115,6 +122,10 @@ bool GameWindow::event(QEvent* event) {
     if (event->isPointerEvent()) reportPointer(*static_cast<QPointerEvent*>(event));
     if (event->type() == QEvent::Leave) Engine::input().pointerInWindow = false;
     if (event->type() == QEvent::FocusOut) Engine::input().releaseAll();
+    // A finger comes down without having hovered anywhere first. It counts as on a panel, as a mouse that
+    // had moved onto one would, until the map's hover, which Qt moves to it now, says that it is on the map.
+    if (event->type() == QEvent::TouchBegin && CityImput::instance)
+        CityImput::instance->pointerOverInterface = true;
     const bool handled = QQuickView::event(event);
 
     // Qt would go on hovering over whatever a finger touched last.
@@ -136,7 +147,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
     }
     event->ignore();
     QQuickView::keyPressEvent(event);
-    if (key && (!event->isAccepted() || key == Key::Tab)) Engine::input().press(*key);
+    if (key && (!event->isAccepted() || (key == Key::Tab && !messageBoxShown()))) Engine::input().press(*key);
     if (!event->isAccepted() && asksForScreenshot(*event)) saveScreenshot(grabWindow());
 }
 

@@ -5,4 +5,6 @@ import QtQuick
 QtObject {
     property Item owner: null
     property string text
+    // The widest that its text runs before it wraps; 0 for the usual width.
+    property real width: 0
 }

@@ -41,7 +41,10 @@ Item {
                 objectName: "incidents.header"
                 kind: Button.Flat
                 Accessible.name: root.reportsTitle
-                onClicked: root.reports.tabController.showHide()
+                onClicked: {
+                    if (!reportsPanel.sliding)
+                        root.reports.tabController.showHide();
+                }
 
                 Label {
                     anchors.fill: parent
@@ -62,6 +65,7 @@ Item {
             headerGap: 0
             list: IncidentList {
                 reports: root.reports
+                sliding: reportsPanel.sliding
             }
         }
         SlidingList {
@@ -75,7 +79,10 @@ Item {
                 objectName: "units.tabs"
                 titles: root.unitTitles
                 current: root.unitsOpen ? root.units.activeTab : -1
-                onChosen: index => root.units.changeTabState(index)
+                onChosen: index => {
+                    if (!unitsPanel.sliding)
+                        root.units.changeTabState(index);
+                }
             }
             list: UnitList {
                 units: root.units
@@ -97,7 +104,14 @@ Item {
             titles: [root.reportsTitle, ...root.unitTitles]
             disabledTabs: root.reports.rows.count > 0 ? [] : [0]
             current: root.reportsOpen ? 0 : root.unitsOpen ? 1 + root.units.activeTab : -1
-            onChosen: index => index === 0 ? root.reports.tabController.showHide() : root.units.changeTabState(index - 1)
+            onChosen: index => {
+                if (sheet.sliding)
+                    return;
+                if (index === 0)
+                    root.reports.tabController.showHide();
+                else
+                    root.units.changeTabState(index - 1);
+            }
         }
         list: Item {
             implicitHeight: root.reportsOpen ? incidentSheet.implicitHeight : unitSheet.implicitHeight
@@ -108,6 +122,7 @@ Item {
                 anchors.fill: parent
                 visible: root.reportsOpen
                 reports: root.reports
+                sliding: sheet.sliding
             }
             UnitList {
                 id: unitSheet

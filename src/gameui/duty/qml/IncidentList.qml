@@ -7,6 +7,8 @@ ScrollList {
     id: root
 
     required property ReportsTab reports
+    // Its panel is sliding: a press would land on a row that is on its way.
+    property bool sliding: false
 
     model: reports.rows
     emptyHint: Tr.text("duty.incidents.empty")
@@ -33,7 +35,10 @@ ScrollList {
             surfacePlace: Qt.point(row.leadingPlace.x + x, row.leadingPlace.y + y)
             surfaceOpacity: row.opacity
         }
-        onClicked: root.reports.open(key)
+        onClicked: {
+            if (!root.sliding)
+                root.reports.open(key);
+        }
 
         Label {
             text: row.time
@@ -44,7 +49,10 @@ ScrollList {
             width: row.width
             height: row.height
             acceptedButtons: Qt.RightButton
-            onClicked: root.reports.sendSelectedUnit(row.key)
+            onClicked: {
+                if (!root.sliding)
+                    root.reports.sendSelectedUnit(row.key);
+            }
         }
     }
 }

@@ -15,6 +15,8 @@ Panel {
     // For a panel that stands on the lower edge of the screen.
     property bool squareBottom: false
 
+    // Presses on the header and the rows wait for the slide to end.
+    readonly property bool sliding: slide.running
     readonly property real padding: Theme.gap + Theme.gapTiny
     readonly property real closedHeight: Theme.touch + Theme.gapTiny
     readonly property real wantedHeight: open ? Theme.touch + headerGap + list.implicitHeight + padding : closedHeight
@@ -24,6 +26,8 @@ Panel {
 
     Behavior on height  {
         NumberAnimation {
+            id: slide
+
             duration: Theme.move
             easing.type: Easing.OutCubic
         }

@@ -104,6 +104,7 @@ T.AbstractButton {
         id: hint
 
         text: root.entry.tooltip
+        textWidth: root.entry.tooltipWidth
         showsOnTap: false
     }
 }

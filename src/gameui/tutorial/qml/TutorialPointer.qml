@@ -9,6 +9,9 @@ Rectangle {
     property var targets: []
     property bool found: false
 
+    // The ring has come to a target of its current list.
+    signal reached(Item target)
+
     function visibleItem(item: Item, name: string): Item {
         if (!item.visible)
             return null;
@@ -24,6 +27,7 @@ Rectangle {
 
     function follow() {
         const target = targets.map(name => visibleItem(parent.parent, name)).find(item => item);
+        const wasFound = found;
         found = target !== undefined;
         if (!found)
             return;
@@ -33,6 +37,8 @@ Rectangle {
         y = box.y - Theme.gapSmall;
         width = box.width + 2 * Theme.gapSmall;
         height = box.height + 2 * Theme.gapSmall;
+        if (!wasFound)
+            reached(target);
     }
 
     objectName: "tutorial.pointer"

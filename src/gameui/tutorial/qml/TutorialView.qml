@@ -14,7 +14,7 @@ Item {
     property real freeLeft: 0
     property real freeRight: width
     // The map, on which the panel keeps clear of the lesson's incident.
-    property Item map: null
+    property CityMapView map: null
     readonly property bool panelShown: panel.visible
     // What a sheet has to leave free above itself for the panel.
     readonly property real panelRoom: panel.height + Theme.gap + Theme.gapLarge
@@ -41,6 +41,19 @@ Item {
         id: pointer
 
         targets: root.pointsAt[root.controller.phase] ?? []
+        // A pin that has come to lie under a bar or a sheet is moved, once, just inside the free part: the
+        // panel then keeps to the other end of it.
+        onReached: target => {
+            if (!root.map || target.objectName !== "mapIncident")
+                return;
+            const into = (from, to, low, high) => from < low ? low + Theme.gapLarge - from : to > high ? high - Theme.gapLarge - to : 0;
+            const across = into(x, x + width, root.freeLeft, root.freeRight);
+            const down = into(y, y + height, root.freeTop, root.freeBottom);
+            if (across === 0 && down === 0)
+                return;
+            const perUnit = 2 * root.map.controller.halfHeight / root.map.height;
+            root.controller.moveMapBy(Qt.point(-across * perUnit, down * perUnit));
+        }
     }
     TutorialPointer {
         objectName: "tutorial.waitPointer"

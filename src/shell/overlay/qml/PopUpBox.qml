@@ -25,6 +25,30 @@ Item {
     }
     Keys.onReturnPressed: controller.pressFocused()
     Keys.onEnterPressed: controller.pressFocused()
+    // Tab goes round the box's own buttons, never onto the controls behind it.
+    Keys.onTabPressed: focusButton(0)
+    Keys.onBacktabPressed: focusButton(buttons.count - 1)
+    Keys.onEscapePressed: event => {
+        // The box keeps the key even without a way out, so that it reaches nothing behind the box.
+        const cancel = buttonNamed("cancel");
+        if (cancel)
+            cancel.clicked();
+    }
+
+    function buttonNamed(name: string): Item {
+        for (let index = 0; index < buttons.count; ++index) {
+            const button = buttons.itemAt(index) as Button;
+            if (button && button.objectName === "popUp." + name)
+                return button;
+        }
+        return null;
+    }
+
+    function focusButton(index: int) {
+        const button = buttons.itemAt((index + buttons.count) % Math.max(1, buttons.count));
+        if (button)
+            button.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     Scrim {
         visible: root.controller.dimmed
@@ -123,6 +147,11 @@ Item {
                 id: buttons
 
                 model: root.controller.buttons
+                // The keys stay with the box when the box is asked something else.
+                onItemRemoved: (index, item) => {
+                    if (item.activeFocus)
+                        root.forceActiveFocus();
+                }
 
                 Button {
                     required property int index
@@ -139,6 +168,8 @@ Item {
                     Layout.preferredWidth: 1
                     Layout.columnSpan: !root.controller.offersChoices && index === 0 && buttons.count % 2 === 1 ? 2 : 1
                     onClicked: root.controller.press(key)
+                    Keys.onTabPressed: root.focusButton(index + 1)
+                    Keys.onBacktabPressed: root.focusButton(index - 1)
                 }
             }
         }
