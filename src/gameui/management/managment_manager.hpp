@@ -57,7 +57,7 @@ public:
     /// Shows the city's buildings on the map, with a hint on what the player may do there.
     void viewInfo();
     bool isPlacementShown() const { return placementShown_; }
-    /// The text key of the hint over the map; empty for none.
+    /// The hint over the map; empty for none.
     const std::string& placementHint() const { return placementHint_; }
 
     Stock stock;
