@@ -23,7 +23,7 @@ Item {
             id: label
 
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, Theme.tooltipWidth)
+            width: Math.min(implicitWidth, Tooltips.lineWidth)
             text: Tooltips.text
             kind: Label.Secondary
             color: Theme.ground

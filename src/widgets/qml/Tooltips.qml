@@ -5,4 +5,5 @@ import QtQuick
 QtObject {
     property Item owner: null
     property string text
+    property real lineWidth: Theme.tooltipWidth
 }
