@@ -41,6 +41,7 @@ Item {
     ManagementView {
         anchors.fill: parent
         controller: root.controller.management
+        keepClear: tutorial.panelShown ? tutorial.height - tutorial.freeBottom + tutorial.panelRoom : 0
     }
     TutorialView {
         id: tutorial

@@ -10,6 +10,9 @@ Rectangle {
 
     required property ManagementGUI controller
     property int page: 0
+    // How much of the bottom edge a panel over the screen takes, such as the tutorial's: the lists can
+    // scroll their last rows clear of it.
+    property real keepClear: 0
 
     objectName: "management"
     visible: controller.shown
@@ -63,6 +66,8 @@ Rectangle {
 
         property real turned: Theme.portrait ? Math.max(0, Math.min(1, root.page - swipe.travel / width)) : 0
         readonly property real pageWidth: width - 2 * Theme.gapLarge
+        // What the panel over the screen takes of the pages.
+        readonly property real keepClear: Math.max(0, root.keepClear - (root.height - y - height))
 
         x: -turned * width
         width: parent.width
@@ -85,6 +90,7 @@ Rectangle {
             width: Theme.portrait ? pages.pageWidth : stock.x - 2 * Theme.gapLarge
             height: parent.height
             dragLayer: drags
+            bottomMargin: pages.keepClear
         }
         StockPanel {
             id: stock
@@ -93,6 +99,7 @@ Rectangle {
             width: Theme.portrait ? pages.pageWidth : Theme.stockWidth
             height: parent.height
             dragLayer: drags
+            keepClear: pages.keepClear
         }
     }
 
