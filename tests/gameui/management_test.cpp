@@ -1,3 +1,5 @@
+#include <set>
+
 #include "citymap/city_data.hpp"
 #include "core/services/wendrax_manager.hpp"
 #include "gameui/management/tag_look.hpp"
@@ -368,6 +370,22 @@ TEST_F(Management, ABuildingJoinsTheGameOnlyOnceItHasAPlace) {
     EXPECT_NEAR(GameManager::instance->latLonToVect(built.lat, built.lon).y, built.position.y, 0.05);
     EXPECT_EQ(GameManager::instance->infastructureList.size(), before + 1);
     EXPECT_TRUE(screen().isShown());
+}
+
+TEST_F(Management, TheMusicDrawsFromItsClipsAndTheNorthernCitiesOne) {
+    MenuAudio music;
+    music.managementClips = {"Audio/Music/Management1"};
+    music.start();
+    EXPECT_THAT(music.managementClips,
+                ElementsAre("Audio/Music/Management1", "Audio/Music/ManagementTrennhal"));
+    std::set<std::string> played;
+    for (int draw = 0; draw < 50 && played.size() < 2; ++draw) {
+        music.fadeout();
+        music.fadein();
+        ASSERT_TRUE(music.managementAudioSource.isPlaying());
+        played.insert(music.managementAudioSource.clip()->name);
+    }
+    EXPECT_EQ(played.size(), 2);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace Tovrane {
 
 void ManagmentManager::start() {
-    music.fadein();
+    music.start();
     startRoutine(loadAll());
 }
 
