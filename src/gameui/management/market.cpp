@@ -77,7 +77,9 @@ void Market::offerToSell(const DragableTag& tag, std::string_view onSale) {
 }
 
 const GameLogicObject* Market::asked() const {
-    return PopUpManager::instance->alertPanel ? asked_.get() : nullptr;
+    // Only this screen's questions show a thing in the box, and closing the box takes it away.
+    const PopUpManager& box = *PopUpManager::instance;
+    return box.alertPanel && box.slot ? asked_.get() : nullptr;
 }
 
 bool Market::canBuy(const DragableTag& offer) {
