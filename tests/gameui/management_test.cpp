@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "citymap/city_data.hpp"
@@ -305,6 +306,16 @@ TEST_F(Management, DisbandingReturnsEverythingAndNumbersTheRestAnew) {
     EXPECT_EQ(game().squads.size(), 2);
     EXPECT_EQ(game().unassignedVehicle.size(), 1);
     EXPECT_EQ(game().unassignedPoliceman.size(), 2);
+}
+
+TEST_F(Management, TheSquadsTakeTheOrderOfTheCards) {
+    const auto cards = {policeSquad("ve_polcar", 1), policeSquad("ve_medvan", 0),
+                        policeSquad("ve_polcar", 0)};
+    std::ranges::reverse(game().squads);
+    screen().setSquadsIndex();
+    std::vector<std::shared_ptr<PoliceSquad>> inCardOrder;
+    for (const auto& card : cards) inCardOrder.push_back(card->policeSquad);
+    EXPECT_EQ(game().squads, inCardOrder);
 }
 
 TEST_F(Management, OnlyValidationWritesOrWipesAFaultOnACard) {

@@ -93,6 +93,12 @@ void ManagmentManager::removeSquad(std::shared_ptr<SquadPanel> card) {
     changed.raise();
 }
 
+void ManagmentManager::setSquadsIndex() {
+    auto& squads = LevelData::require().squads;
+    for (std::size_t index = 0; index < squads.size() && index < cards_.size(); ++index)
+        squads[index] = cards_[index]->policeSquad;
+}
+
 void ManagmentManager::baseSummary() {
     DutySummary::instance->showSummary();
     DutySummary::instance->canCheckConditions = false;

@@ -42,6 +42,8 @@ public:
     std::shared_ptr<SquadPanel> addEmptySquadLabel();
     /// The squad's vehicles and members go to the stock, and the other squads are numbered anew.
     void removeSquad(std::shared_ptr<SquadPanel> card);
+    /// The city game's squads take the order of the cards, which is the order in which they deploy.
+    void setSquadsIndex();
     /// Shows the last duty's summary again, without moving the campaign on.
     void baseSummary();
 
