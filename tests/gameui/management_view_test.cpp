@@ -272,6 +272,26 @@ TEST_P(ManagementView, ARowIsTakenByItsBodyAndAFingerStillScrollsTheList) {
     }
 }
 
+TEST_P(ManagementView, APersonsTooltipIsNarrowAndWiderForTheInjured) {
+    startFromNothing(0);
+    game().unassignedPoliceman = {std::make_shared<Policeman>(), std::make_shared<Policeman>()};
+    game().unassignedPoliceman[1]->fighter->healthPoints = 40;
+    screen().fillScreen();
+    openStock(window, Stock::Panel::Staff);
+    // A mouse shows it by resting on the tag, a finger by a tap.
+    const auto lineWidthOver = [&](const QString& tag) {
+        window.moveTo(window.centreOf(tag));
+        window.runFor(1);
+        if (window.pointer != Pointer::Mouse) window.click(tag);
+        const QQuickItem& tooltip = window.item("tooltip");
+        return tooltip.childItems().at(0)->width();
+    };
+    EXPECT_LE(lineWidthOver("stock.0/tag"), 150);
+    // The recovery time makes the injured one's lines long enough to fill the wider tooltip.
+    EXPECT_EQ(lineWidthOver("stock.1/tag"), 210);
+    window.savePicture("management-tooltip-injured");
+}
+
 TEST_P(ManagementView, TheSquadListsBarLeadsToTheNewSquadTile) {
     while (game().squads.size() < 14) LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 1);
     screen().fillScreen();
