@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "citymap/city_data.hpp"
 #include "core/services/wendrax_manager.hpp"
 #include "gameui/management/tag_look.hpp"
@@ -62,6 +65,33 @@ TEST_F(Management, TheStockStacksByTypeWithTheNewestOnTop) {
 
     screen().market.buyThis({equipmentType("e_vest")});
     EXPECT_EQ(screen().stock.activePanel, Panel::Equipment);
+}
+
+TEST_F(Management, AFillPutsEachStockRowOnTopAsItComesAndOpensItsPanel) {
+    const auto keys = [](Panel panel) {
+        std::vector<std::string> rows;
+        for (const auto& row : screen().stock.owned(panel)) rows.push_back(row.tag.rowKey());
+        return rows;
+    };
+    game().unassignedEquipent = {EquipmentInstance::make("e_pistol"), EquipmentInstance::make("e_vest")};
+    game().unassignedVehicle = {std::make_shared<PoliceVehicleInstance>(vehicleType("ve_polcar")),
+                                std::make_shared<PoliceVehicleInstance>(vehicleType("ve_medvan"))};
+    screen().stock.activePanel = Panel::Staff;
+    screen().fillScreen();
+    EXPECT_THAT(keys(Panel::Equipment), ElementsAre("e_vest", "e_pistol"));
+    EXPECT_THAT(keys(Panel::Vehicles), ElementsAre("ve_medvan", "ve_polcar"));
+    EXPECT_EQ(screen().stock.activePanel, Panel::Vehicles);
+
+    game().unassignedVehicle.clear();
+    screen().fillScreen();
+    EXPECT_EQ(screen().stock.activePanel, Panel::Equipment);
+
+    // With nothing coming into the stock, the panel stays, across a duty too.
+    game().unassignedEquipent.clear();
+    screen().stock.activePanel = Panel::Buildings;
+    screen().clearScreen();
+    screen().fillScreen();
+    EXPECT_EQ(screen().stock.activePanel, Panel::Buildings);
 }
 
 TEST_F(Management, APurchaseNeedsTheWholePriceAndADroppedOneNeedsAnOk) {
@@ -184,6 +214,70 @@ TEST_F(Management, ASaleBringsHalfAndACancelledOneEndsInTheStock) {
     EXPECT_EQ(game().cash, kCash + 1000);
 }
 
+TEST_F(Management, ASaleByARowsButtonTellsWhetherTheRowGoes) {
+    const auto first = item("e_pistol");
+    const auto second = item("e_pistol");
+    drag(vehicle("ve_polcar"), {Kind::Market});
+    ok();
+    EXPECT_FALSE(wasLogged("On sell"));
+
+    screen().market.sellThis({first});
+    ok();
+    EXPECT_TRUE(wasLogged("On sell and delete one from the stack!"));
+    screen().market.sellThis({second});
+    cancel();
+    EXPECT_FALSE(wasLogged("On sell and destroy!"));
+    screen().market.sellThis({second});
+    ok();
+    EXPECT_TRUE(wasLogged("On sell and destroy!"));
+    EXPECT_THAT(game().unassignedEquipent, IsEmpty());
+}
+
+TEST_F(Management, EachDropOfEquipmentOnAMemberIsLogged) {
+    const auto card = policeSquad("ve_polcar", 1);
+    const auto pistol = item("e_pistol");
+    const auto vest = item("e_vest");
+    const struct {
+        std::function<void()> drop;
+        const char* line;
+    } drops[]{
+        {[&] {
+             drag(pistol, {Kind::Member, card, 0});
+         },
+         "ON DROP EQUIPMENT1!"},
+        {[&] {
+             drag(vest, {Kind::Member, card, 0});
+         },
+         "ON DROP EQUIPMENT2!"},
+        {[&] {
+             drag(pistol, {});
+             drag(pistol, {Kind::Equipment1, card, 0});
+         },
+         "OnDrop= EquipmentInstance"},
+        {[&] {
+             drag(vest, {});
+             drag(equipmentType("e_vest"), {Kind::Equipment2, card, 0});
+             ok();
+         },
+         "OnDrop= EquipmentType"},
+    };
+    for (const auto& [drop, line] : drops) {
+        EXPECT_FALSE(wasLogged(line));
+        drop();
+        EXPECT_TRUE(wasLogged(line));
+    }
+    EXPECT_TRUE(card->memberIn(0)->hasVest());
+}
+
+TEST_F(Management, APersonsTooltipIsNarrowAndWiderForTheInjured) {
+    const auto officer = std::make_shared<Policeman>();
+    for (const auto& [health, width] : {std::pair(100.f, 150), std::pair(99.5f, 210)}) {
+        officer->fighter->healthPoints = health;
+        EXPECT_EQ(tagLook({officer})["tooltipWidth"].toInt(), width) << health;
+    }
+    EXPECT_EQ(tagLook({vehicleType("ve_polcar")})["tooltipWidth"].toInt(), 0);
+}
+
 TEST_F(Management, ASaveInTheMiddleOfADragLosesNothing) {
     const auto card = policeSquad("ve_polcar", 1);
     const std::string before = game().toXml();
@@ -215,6 +309,16 @@ TEST_F(Management, DisbandingReturnsEverythingAndNumbersTheRestAnew) {
     EXPECT_EQ(game().squads.size(), 2);
     EXPECT_EQ(game().unassignedVehicle.size(), 1);
     EXPECT_EQ(game().unassignedPoliceman.size(), 2);
+}
+
+TEST_F(Management, TheSquadsTakeTheOrderOfTheCards) {
+    const auto cards = {policeSquad("ve_polcar", 1), policeSquad("ve_medvan", 0),
+                        policeSquad("ve_polcar", 0)};
+    std::ranges::reverse(game().squads);
+    screen().setSquadsIndex();
+    std::vector<std::shared_ptr<PoliceSquad>> inCardOrder;
+    for (const auto& card : cards) inCardOrder.push_back(card->policeSquad);
+    EXPECT_EQ(game().squads, inCardOrder);
 }
 
 TEST_F(Management, OnlyValidationWritesOrWipesAFaultOnACard) {
@@ -280,6 +384,22 @@ TEST_F(Management, ABuildingJoinsTheGameOnlyOnceItHasAPlace) {
     EXPECT_NEAR(GameManager::instance->latLonToVect(built.lat, built.lon).y, built.position.y, 0.05);
     EXPECT_EQ(GameManager::instance->infastructureList.size(), before + 1);
     EXPECT_TRUE(screen().isShown());
+}
+
+TEST_F(Management, TheMusicDrawsFromItsClipsAndTheNorthernCitiesOne) {
+    MenuAudio music;
+    music.managementClips = {"Audio/Music/Management1"};
+    music.start();
+    EXPECT_THAT(music.managementClips,
+                ElementsAre("Audio/Music/Management1", "Audio/Music/ManagementTrennhal"));
+    std::set<std::string> played;
+    for (int draw = 0; draw < 50 && played.size() < 2; ++draw) {
+        music.fadeout();
+        music.fadein();
+        ASSERT_TRUE(music.managementAudioSource.isPlaying());
+        played.insert(music.managementAudioSource.clip()->name);
+    }
+    EXPECT_EQ(played.size(), 2);
 }
 
 }  // namespace

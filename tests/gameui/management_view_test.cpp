@@ -1,6 +1,8 @@
 #include <QAccessible>
 
+#include "core/services/wendrax_manager.hpp"
 #include "field/units/object_base.hpp"
+#include "gameui/management/management_gui.hpp"
 #include "gameui/management_fixture.hpp"
 #include "gameui/management_gestures.hpp"
 
@@ -20,7 +22,7 @@ protected:
 
 TEST_P(ManagementView, ASquadIsBoughtHiredEquippedNamedAndSold) {
     startFromNothing(100'000);
-    game().recruitablePoliceman.push_back(std::make_shared<Policeman>());
+    game().recruitablePoliceman = {std::make_shared<Policeman>(), std::make_shared<Policeman>()};
     window.settle();
     window.click("management.newSquad");
     // A squad's faults show only once a deployment has failed for them; its empty slot still says what it is
@@ -41,7 +43,15 @@ TEST_P(ManagementView, ASquadIsBoughtHiredEquippedNamedAndSold) {
     window.drag("stock.ve_polcar/tag", "squad.1/vehicle");
     EXPECT_EQ(window.text("squad.1/subtitle"), "Patrol Car");
 
+    // While the player is asked whether to hire a recruit, its row has left the list, and a No brings it
+    // back on top.
     openStock(window, Stock::Panel::Staff);
+    const QString asked = QString::fromStdString(game().recruitablePoliceman[1]->getName()).toUpper();
+    window.drag("shop.1", "management.stock");
+    EXPECT_FALSE(window.isShown("shop.0"));
+    EXPECT_TRUE(window.isShown("shop.1"));
+    window.click("popUp.cancel");
+    EXPECT_TRUE(window.isShown("shop.0") && window.showsText(asked));
     window.drag("shop.0", "management.stock");
     window.savePicture("management-hire");
     window.click("popUp.ok");
@@ -125,6 +135,8 @@ TEST_P(ManagementView, ALiftedTagHasLeftItsRowAndComesBackUnlessItIsTaken) {
         window.release();
     };
 
+    // A row that comes back goes on top. Each tag is held where no tag was just let go: two quick presses on
+    // one spot by a finger make a double tap, which lifts nothing.
     openStock(window, Stock::Panel::Vehicles);
     whileHeld("stock.ve_polcar/tag", [&] {
         EXPECT_EQ(window.text("stock.ve_polcar/count"), "X2");
@@ -132,10 +144,10 @@ TEST_P(ManagementView, ALiftedTagHasLeftItsRowAndComesBackUnlessItIsTaken) {
     });
     EXPECT_EQ(window.text("stock.ve_polcar/count"), "X3");
     openStock(window, Stock::Panel::Vehicles);
-    whileHeld("stock.ve_medvan/tag", [&] { EXPECT_FALSE(window.isShown("stock.ve_medvan/count")); });
-    openStock(window, Stock::Panel::Vehicles);
     whileHeld("stock.ve_polbike/tag", [&] { EXPECT_FALSE(window.isShown("stock.ve_polbike")); });
     EXPECT_TRUE(window.isShown("stock.ve_polbike"));
+    openStock(window, Stock::Panel::Vehicles);
+    whileHeld("stock.ve_medvan/tag", [&] { EXPECT_FALSE(window.isShown("stock.ve_medvan/count")); });
     EXPECT_EQ(game().unassignedVehicle.size(), 6);
 
     openStock(window, Stock::Panel::Staff);
@@ -147,6 +159,82 @@ TEST_P(ManagementView, ALiftedTagHasLeftItsRowAndComesBackUnlessItIsTaken) {
     whileHeld("shop.0/tag", [&] { EXPECT_FALSE(window.isShown("shop.0")); });
     EXPECT_TRUE(window.isShown("stock.0") && window.isShown("shop.0"));
     EXPECT_EQ(game().recruitablePoliceman.size(), 1);
+}
+
+TEST_P(ManagementView, ATagWhoseRowLeavesTheListWhileHeldDropsOutOfTheDrag) {
+    startFromNothing(0);
+    for (const char* id : {"ve_polcar", "ve_polcar", "ve_medvan"}) {
+        game().unassignedVehicle.push_back(std::make_shared<PoliceVehicleInstance>(vehicleType(id)));
+    }
+    screen().fillScreen();
+    ManagementGUI& controls = *ManagementGUI::instance;
+    const QPoint nowhere = window.centreOf("management.title");
+    // What a second finger, or Space on a tab or a filter, does to the list under the tag in hand.
+    const std::function<void()> lossesOfTheRow[]{
+        [&] { controls.expandPanel(static_cast<int>(Stock::Panel::Staff)); },
+        [&] { controls.filter("police", false); },
+    };
+    for (const auto& loseTheRow : lossesOfTheRow) {
+        openStock(window, Stock::Panel::Vehicles);
+        window.press(window.centreOf("stock.ve_polcar/tag"));
+        window.moveTo(nowhere);
+        ASSERT_TRUE(screen().drag.tagBeingDragged());
+        loseTheRow();
+        window.settle();
+        window.release();
+        EXPECT_FALSE(screen().drag.tagBeingDragged());
+        EXPECT_EQ(game().unassignedVehicle.size(), 3);
+
+        controls.filter("police", true);
+        openStock(window, Stock::Panel::Vehicles);
+        EXPECT_EQ(window.text("stock.ve_polcar/count"), "X2");
+        window.drag("stock.ve_medvan/tag", "management.market");
+        EXPECT_TRUE(box().showSaleWindow);
+        window.click("popUp.cancel");
+    }
+}
+
+TEST_P(ManagementView, ATagLiftedOffACardHasLeftItWhileHeld) {
+    startFromNothing(0);
+    // Each of its officers carries a pistol.
+    LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 2);
+    // More members than seats, as after the squad's vehicle was exchanged for a smaller one.
+    const auto overfull = LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 2);
+    overfull->vehicles[0]->unassignThis();
+    overfull->assignVehicle(std::make_shared<PoliceVehicleInstance>(vehicleType("ve_polbike")));
+    screen().fillScreen();
+    window.settle();
+    const QPoint nowhere = window.centreOf("management.title");
+    const auto whileHeld = [&](const QString& tag, const std::function<void()>& check) {
+        window.press(window.centreOf(tag));
+        window.moveTo(nowhere);
+        ASSERT_TRUE(screen().drag.tagBeingDragged());
+        check();
+        window.release();
+    };
+
+    whileHeld("squad.1/seat.1/item.0/tag", [&] {
+        EXPECT_FALSE(window.isShown("squad.1/seat.1/item.0/tag"));
+        EXPECT_TRUE(window.isShown("squad.1/seat.1/member"));
+    });
+    whileHeld("squad.1/vehicle/tag", [&] {
+        EXPECT_FALSE(window.isShown("squad.1/vehicle/tag"));
+        EXPECT_EQ(window.text("squad.1/subtitle"), "");
+    });
+    whileHeld("squad.1/seat.0/member", [&] {
+        window.savePicture("management-lifted-member");
+        EXPECT_FALSE(window.isShown("squad.1/seat.0/member") || window.isShown("squad.1/seat.0/item.0"));
+        EXPECT_TRUE(window.isShown("squad.1/seat.0/free"));
+    });
+    whileHeld("squad.2/seat.0/member", [&] {
+        // The card is laid out anew at the next frame.
+        window.settle();
+        window.savePicture("management-lifted-extra-member");
+        EXPECT_EQ(window.item("squad.2/seat.0").height(), 0);
+    });
+    EXPECT_EQ(game().unassignedVehicle.size(), 1);
+    EXPECT_EQ(game().unassignedPoliceman.size(), 2);
+    EXPECT_EQ(game().unassignedEquipent.size(), 3);
 }
 
 TEST_P(ManagementView, ARowIsTakenByItsBodyAndAFingerStillScrollsTheList) {
@@ -184,6 +272,26 @@ TEST_P(ManagementView, ARowIsTakenByItsBodyAndAFingerStillScrollsTheList) {
     }
 }
 
+TEST_P(ManagementView, APersonsTooltipIsNarrowAndWiderForTheInjured) {
+    startFromNothing(0);
+    game().unassignedPoliceman = {std::make_shared<Policeman>(), std::make_shared<Policeman>()};
+    game().unassignedPoliceman[1]->fighter->healthPoints = 40;
+    screen().fillScreen();
+    openStock(window, Stock::Panel::Staff);
+    // A mouse shows it by resting on the tag, a finger by a tap.
+    const auto lineWidthOver = [&](const QString& tag) {
+        window.moveTo(window.centreOf(tag));
+        window.runFor(1);
+        if (window.pointer != Pointer::Mouse) window.click(tag);
+        const QQuickItem& tooltip = window.item("tooltip");
+        return tooltip.childItems().at(0)->width();
+    };
+    EXPECT_LE(lineWidthOver("stock.0/tag"), 150);
+    // The recovery time makes the injured one's lines long enough to fill the wider tooltip.
+    EXPECT_EQ(lineWidthOver("stock.1/tag"), 210);
+    window.savePicture("management-tooltip-injured");
+}
+
 TEST_P(ManagementView, TheSquadListsBarLeadsToTheNewSquadTile) {
     while (game().squads.size() < 14) LevelDataGenerator::generateRandomSquad(game(), "ve_polcar", 1);
     screen().fillScreen();
@@ -196,6 +304,36 @@ TEST_P(ManagementView, TheSquadListsBarLeadsToTheNewSquadTile) {
     EXPECT_TRUE(list.property("atYEnd").toBool());
     const QQuickItem& tile = window.item("management.newSquad");
     EXPECT_TRUE(list.mapRectToScene(list.boundingRect()).contains(tile.mapRectToScene(tile.boundingRect())));
+}
+
+TEST_P(ManagementView, TheListsScrollTheirLastRowsClearOfTheTutorialsPanel) {
+    openGame(/*withTutorial=*/true);
+    for (const char* step : {"Welcome", "These are your squads"}) {
+        ASSERT_TRUE(window.runUntil([&] { return window.showsText(step) && window.isShown("tutorial.ok"); }));
+        window.click("tutorial.ok");
+    }
+    ASSERT_TRUE(window.runUntil([&] { return window.showsText("Press Deploy"); }));
+    window.settle();
+    const auto rectOf = [&](const QString& name) {
+        const QQuickItem& item = window.item(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    // Where the list's bar is dragged as far down as it goes, its last row shows whole, clear of the panel.
+    const auto expectClearAtTheEnd = [&](const QString& name, const QString& last) {
+        const QQuickItem& list = window.item(name);
+        const double bar = (list.width() + list.property("rowWidth").toDouble()) / 2;
+        window.drag(list.mapToScene({bar, 5}).toPoint(), list.mapToScene({bar, list.height() - 5}).toPoint());
+        EXPECT_TRUE(rectOf(name).contains(rectOf(last))) << last.toStdString();
+        EXPECT_FALSE(rectOf(last).intersects(rectOf("tutorial"))) << last.toStdString();
+    };
+
+    expectClearAtTheEnd("management.squads", "management.newSquad");
+    window.savePicture("management-tutorial-squads");
+    openStock(window, Stock::Panel::Vehicles);
+    const auto offers = screen().stock.offered(Stock::Panel::Vehicles);
+    expectClearAtTheEnd("management.stock.lists",
+                        QString::fromStdString("shop." + offers.back().tag.rowKey()));
+    window.savePicture("management-tutorial-stock");
 }
 
 TEST_P(ManagementView, AFilterHidesOneServiceAndCountsTheCardsItHides) {
@@ -225,7 +363,7 @@ TEST_P(ManagementView, AFilterHidesOneServiceAndCountsTheCardsItHides) {
 }
 
 TEST_P(ManagementView, TheBarAndThePlacementWindowWork) {
-    game().cash = 2'000'000;
+    game().cash = 10'000'000;
     window.click("management.answerCalls");
     EXPECT_FALSE(game().answerCalls);
     window.click("management.cash");
@@ -235,13 +373,22 @@ TEST_P(ManagementView, TheBarAndThePlacementWindowWork) {
     const std::size_t buildings = game().infrastructure.size();
     openStock(window, Stock::Panel::Buildings);
     window.savePicture("management-buildings");
+    // The hints over the map are English in every language.
+    WendraxManager::setCurrentLocSet("de-DE");
     window.click("management.viewMap");
     EXPECT_EQ(window.text("placement.hint"), "Choose infrastructure object and drag where you want");
+    window.click("placement.return");
+    window.click("shop.i_hospital/action");
+    EXPECT_EQ(
+        window.text("placement.hint"),
+        "Click on the map where you want to place \nOR \nClick Auto button to place in random location");
+    window.click("placement.return");
+    WendraxManager::setCurrentLocSet("en-US");
+
+    window.click("management.viewMap");
     window.savePicture("management-view-map");
     window.click("placement.return");
-
     window.click("shop.i_hospital/action");
-    EXPECT_THAT(window.text("placement.hint"), testing::StartsWith("Click on the map"));
     window.savePicture("management-placement");
     window.click("placement.auto");
     EXPECT_FALSE(window.isShown("placement.hint"));

@@ -24,8 +24,10 @@ bool isOffer(Origin origin) {
     return origin == Origin::Shop || origin == Origin::Recruits;
 }
 
-bool isFreeSeat(const Slot& slot) {
-    return slot.row < slot.card->rows().size() && !slot.card->memberIn(slot.row);
+/// What is in hand has left its place, so its own seat or pocket counts as free.
+bool isFreeSeat(const Slot& slot, const GameLogicObject* inHand = nullptr) {
+    const auto member = slot.card->memberIn(slot.row);
+    return slot.row < slot.card->rows().size() && (!member || member.get() == inHand);
 }
 
 bool fits(const DragableTag& equipment, const TeamMember* member) {
@@ -33,9 +35,11 @@ bool fits(const DragableTag& equipment, const TeamMember* member) {
 }
 
 /// Where the member would carry an item dropped on a slot of that kind; null when that place is taken.
-std::shared_ptr<EquipmentInstance>* freePocket(TeamMember& member, Kind kind) {
-    if (kind != Kind::Equipment2 && !member.equipment1) return &member.equipment1;
-    if (kind != Kind::Equipment1 && !member.equipment2) return &member.equipment2;
+std::shared_ptr<EquipmentInstance>* freePocket(TeamMember& member, Kind kind,
+                                               const GameLogicObject* inHand = nullptr) {
+    const auto isFree = [inHand](const auto& pocket) { return !pocket || pocket.get() == inHand; };
+    if (kind != Kind::Equipment2 && isFree(member.equipment1)) return &member.equipment1;
+    if (kind != Kind::Equipment1 && isFree(member.equipment2)) return &member.equipment2;
     return nullptr;
 }
 
@@ -77,14 +81,16 @@ bool DragHandeler::invites(const Slot& slot) const {
     if (!slot.card) return false;
 
     const PoliceSquad& squad = *slot.card->policeSquad;
-    if (slot.kind == Kind::Vehicle) return isVehicle(tag) && squad.vehicles.empty();
+    const GameLogicObject* inHand = tag.gameLogicObject.get();
+    const bool hasVehicle = !squad.vehicles.empty() && squad.vehicles.front().get() != inHand;
+    if (slot.kind == Kind::Vehicle) return isVehicle(tag) && !hasVehicle;
     if (slot.kind == Kind::Member && tag.as<TeamMember>()) {
-        return isFreeSeat(slot) && (squad.vehicles.empty() || squad.service() == tag.service());
+        return isFreeSeat(slot, inHand) && (!hasVehicle || squad.service() == tag.service());
     }
     const auto member = slot.card->memberIn(slot.row);
     const bool mayGoHere =
         slot.kind == Kind::Member ? tag.as<EquipmentInstance>() != nullptr : isEquipment(tag);
-    return mayGoHere && fits(tag, member.get()) && freePocket(*member, slot.kind);
+    return mayGoHere && fits(tag, member.get()) && freePocket(*member, slot.kind, inHand);
 }
 
 void DragHandeler::takeOut(const DragableTag& tag) {
@@ -149,12 +155,18 @@ bool DragHandeler::dropEquipment(const Slot& slot, const DragableTag& tag) {
     }
     auto* pocket = freePocket(*member, slot.kind);
     if (!pocket) return false;
+    const auto type = tag.as<EquipmentType>();
+    if (slot.kind == Kind::Member) {
+        Log::info(pocket == &member->equipment1 ? "ON DROP EQUIPMENT1!" : "ON DROP EQUIPMENT2!");
+    } else {
+        Log::info(type ? "OnDrop= EquipmentType" : "OnDrop= EquipmentInstance");
+    }
 
     const auto handOver = [member, pocket](std::shared_ptr<EquipmentInstance> item) {
         member->assignEquipmentToMember(*item);
         *pocket = std::move(item);
     };
-    if (const auto type = tag.as<EquipmentType>()) {
+    if (type) {
         screen_.market.confirmPurchase(tag, Text::toLower(type->name), [handOver, type] {
             handOver(std::make_shared<EquipmentInstance>(type));
         });

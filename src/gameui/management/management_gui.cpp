@@ -43,6 +43,8 @@ QVariantMap seatRow(const std::shared_ptr<SquadPanel>& card, std::size_t row) {
 
 KeyedListModel::Row cardRow(const std::shared_ptr<SquadPanel>& card) {
     const PoliceSquad& squad = *card->policeSquad;
+    const bool overfull = !squad.vehicles.empty() &&
+                          std::ssize(squad.members) > static_cast<qsizetype>(squad.getMaxPolicemen());
     QVariantList seats;
     for (std::size_t row = 0; row < card->rows().size(); ++row) seats.append(seatRow(card, row));
     return {{"key", QString::number(reinterpret_cast<quintptr>(card.get()))},
@@ -52,7 +54,8 @@ KeyedListModel::Row cardRow(const std::shared_ptr<SquadPanel>& card) {
             {"markedRed", card->markedRed()},
             {"slot", QVariant::fromValue(Slot{Kind::Vehicle, card})},
             {"vehicle", lookOf(squad.vehicles.empty() ? nullptr : squad.vehicles.front())},
-            {"seats", seats}};
+            {"seats", seats},
+            {"overfull", overfull}};
 }
 
 QString ownedAction(const DragableTag& tag) {
@@ -93,7 +96,10 @@ void ManagementGUI::InitializeSingleton() {
 }
 
 void ManagementGUI::update() {
-    if (!screen().takesInput()) screen().drag.cancelDrag();
+    const bool takesInput = screen().takesInput();
+    if (!takesInput) screen().drag.cancelDrag();
+    // However the box over the screen was closed, what it asked about is shown again.
+    if (assign(tookInput_, takesInput) && takesInput) stale_ = true;
     if (screen().isShown() && std::exchange(stale_, false)) fillLists();
     readState();
 }
@@ -102,8 +108,7 @@ void ManagementGUI::readState() {
     bool differs = assign(shown_, screen().isShown());
     differs |= assign(placementShown_, screen().isPlacementShown());
     differs |= assign(buildingWaits_, screen().hasInfrastructureToBuy());
-    const std::string& hint = screen().placementHint();
-    differs |= assign(placementHint_, hint.empty() ? QString() : localized(hint));
+    differs |= assign(placementHint_, toQt(screen().placementHint()));
     if (shown_) {
         differs |= assign(title_, toQt(screen().title()));
         differs |= assign(cash_, LevelData::require().cash);
@@ -144,7 +149,8 @@ void ManagementGUI::fillStock() {
         return rows;
     };
     const auto& tag = screen().drag.tagBeingDragged();
-    const GameLogicObject* inHand = tag ? tag->gameLogicObject.get() : nullptr;
+    // A recruit that the player is being asked to hire has left its row, as if still in hand.
+    const GameLogicObject* inHand = tag ? tag->gameLogicObject.get() : screen().market.asked();
     const auto isGone = [](const KeyedListModel::Row& row) { return row["gone"].toBool(); };
     const auto owned = visibleRows(stock.owned(stock.activePanel, inHand), false);
     owned_.setRows(owned);
@@ -198,7 +204,7 @@ void ManagementGUI::buy(const QVariant& tag) {
 }
 
 void ManagementGUI::sell(const QVariant& tag) {
-    operate([&] { screen().market.sell(tag.value<DragableTag>()); });
+    operate([&] { screen().market.sellThis(tag.value<DragableTag>()); });
 }
 
 void ManagementGUI::addSquad() {

@@ -85,7 +85,7 @@ private:
     void fillLists();
     void fillStock();
 
-    KeyedListModel squads_{"title", "number", "warning", "markedRed", "slot", "vehicle", "seats"};
+    KeyedListModel squads_{"title", "number", "warning", "markedRed", "slot", "vehicle", "seats", "overfull"};
     /// A row that is "gone" held only the thing in hand; it stays, folded away, for the drag that began on
     /// it.
     KeyedListModel owned_{"name", "look", "title", "note", "count", "action", "price", "gone"};
@@ -105,6 +105,7 @@ private:
     bool buildingWaits_ = false;
     bool ownsNothing_ = true;
     bool offersNothing_ = true;
+    bool tookInput_ = false;
     /// The lists are refilled between frames, never under the control that has just been pressed.
     bool stale_ = true;
 };

@@ -12,14 +12,18 @@
 namespace Tovrane {
 
 void ManagmentManager::start() {
-    music.fadein();
+    music.start();
     startRoutine(loadAll());
 }
 
 void ManagmentManager::fillScreen() {
     clearScreen();
-    for (const auto& squad : LevelData::require().squads)
-        cards_.push_back(std::make_shared<SquadPanel>(squad));
+    const LevelData& game = LevelData::require();
+    for (const auto& squad : game.squads) cards_.push_back(std::make_shared<SquadPanel>(squad));
+    // Each item comes into the stock as one put in by hand does: its row goes on top and its panel opens.
+    // The cards have handed in what the injured carried.
+    for (const auto& item : game.unassignedEquipent) stock.setInResources({item});
+    for (const auto& vehicle : game.unassignedVehicle) stock.setInResources({vehicle});
     cityName_ = GameContent::getLocalizedName(Preferences::cityID).value_or("");
     filled_ = true;
     changed.raise();
@@ -28,7 +32,7 @@ void ManagmentManager::fillScreen() {
 void ManagmentManager::clearScreen() {
     drag.cancelDrag();
     cards_.clear();
-    stock = {};
+    stock.clear();
     filled_ = false;
     changed.raise();
 }
@@ -87,6 +91,12 @@ void ManagmentManager::removeSquad(std::shared_ptr<SquadPanel> card) {
     int number = 0;
     for (const auto& other : cards_) other->policeSquad->squadNo = ++number;
     changed.raise();
+}
+
+void ManagmentManager::setSquadsIndex() {
+    auto& squads = LevelData::require().squads;
+    for (std::size_t index = 0; index < squads.size() && index < cards_.size(); ++index)
+        squads[index] = cards_[index]->policeSquad;
 }
 
 void ManagmentManager::baseSummary() {

@@ -42,6 +42,8 @@ public:
     std::shared_ptr<SquadPanel> addEmptySquadLabel();
     /// The squad's vehicles and members go to the stock, and the other squads are numbered anew.
     void removeSquad(std::shared_ptr<SquadPanel> card);
+    /// The city game's squads take the order of the cards, which is the order in which they deploy.
+    void setSquadsIndex();
     /// Shows the last duty's summary again, without moving the campaign on.
     void baseSummary();
 
@@ -57,7 +59,7 @@ public:
     /// Shows the city's buildings on the map, with a hint on what the player may do there.
     void viewInfo();
     bool isPlacementShown() const { return placementShown_; }
-    /// The text key of the hint over the map; empty for none.
+    /// The hint over the map; empty for none.
     const std::string& placementHint() const { return placementHint_; }
 
     Stock stock;

@@ -6,12 +6,20 @@
 #include "gameui/management/managment_manager.hpp"
 
 namespace Tovrane {
+namespace {
+
+// The hints over the map stay in English, whatever the language of the screens.
+constexpr const char* kPlacementHint =
+    "Click on the map where you want to place \nOR \nClick Auto button to place in random location";
+constexpr const char* kViewMapHint = "Choose infrastructure object and drag where you want";
+
+}  // namespace
 
 void ManagmentManager::beginPlacement(const std::shared_ptr<InfrastructureInst>& building) {
     // Held back from the city game until it has a place: a save made meanwhile would put it at latitude 0.
     std::erase(LevelData::require().infrastructure, building);
     infrastructureToBuy_ = building;
-    placementHint_ = "Management.Placement.Hint";
+    placementHint_ = kPlacementHint;
     showPlacement(true);
 }
 
@@ -45,7 +53,7 @@ void ManagmentManager::doNotBuyThis() {
 
 void ManagmentManager::viewInfo() {
     if (placementShown_) return;
-    placementHint_ = "Management.Placement.ViewMap";
+    placementHint_ = kViewMapHint;
     showPlacement(true);
 }
 

@@ -23,13 +23,21 @@ public:
 
     /// Asks whether to sell or dismiss something that is in the stock.
     void sell(const DragableTag& tag);
+    /// The same, from a stock row's own button.
+    void sellThis(const DragableTag& tag);
+
+    /// The recruit that the player is being asked to hire, while the question is up.
+    const GameLogicObject* asked() const;
 
 private:
     /// Tells the player when the cash does not cover the price.
     static bool canBuy(const DragableTag& offer);
     void ask(const DragableTag& subject, const std::string& question, Action onOk);
+    /// `onSale` is logged once the sale is made.
+    void offerToSell(const DragableTag& tag, std::string_view onSale);
 
     ManagmentManager& screen_;
+    std::shared_ptr<GameLogicObject> asked_;
 };
 
 }  // namespace Tovrane

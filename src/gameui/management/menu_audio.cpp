@@ -3,15 +3,15 @@
 #include "engine/random.hpp"
 
 namespace Tovrane {
-namespace {
 
-constexpr const char* kManagementClips[]{"Audio/Music/Management1", "Audio/Music/Management2",
-                                         "Audio/Music/Management3"};
-
-}  // namespace
+void MenuAudio::start() {
+    managementClips.push_back(trennhalClip);
+    fadein();
+}
 
 void MenuAudio::fadein() {
-    managementAudioSource.play(Engine::looksRandom().pick(kManagementClips), true);
+    if (managementClips.empty()) return;
+    managementAudioSource.play(Engine::looksRandom().pick(managementClips), true);
 }
 
 }  // namespace Tovrane

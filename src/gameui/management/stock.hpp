@@ -31,6 +31,8 @@ public:
     /// Opens the thing's panel and puts its row on top, so that the player sees where it went.
     void setInResources(const DragableTag& tag);
     void moveToTop(const DragableTag& tag);
+    /// Forgets which rows were put on top. The open panel stays.
+    void clear() { onTop_.clear(); }
 
     Panel activePanel = Panel::Vehicles;
 

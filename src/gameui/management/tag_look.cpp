@@ -11,6 +11,10 @@ namespace Tovrane {
 namespace {
 
 constexpr float kHeavyInjuryBelow = 50;  // health points
+// A person's tooltip is narrow, and wider for the injured, whose tooltip also tells the time to recover;
+// in canvas units. Zero leaves the tooltip's own width.
+constexpr int kPersonTooltipWidth = 150;
+constexpr int kInjuredTooltipWidth = 210;
 
 QString figure(std::string_view key, double value) {
     return localized(key, QString::number(value));
@@ -89,7 +93,10 @@ QVariantMap tagLook(const DragableTag& tag) {
             {"service", toQt(tag.service())},
             {"rank", member ? member->appearance->rank : 0},
             {"badge", injuryBadge(tag)},
-            {"tooltip", (heading(tag) + '\n' + toQt(thing.getTooltip())).trimmed()}};
+            {"tooltip", (heading(tag) + '\n' + toQt(thing.getTooltip())).trimmed()},
+            {"tooltipWidth", !member           ? 0
+                             : tag.isInjured() ? kInjuredTooltipWidth
+                                               : kPersonTooltipWidth}};
 }
 
 QString rowTitle(const DragableTag& tag) {

@@ -6,8 +6,8 @@
 
 namespace Tovrane {
 
-/// What QML shows of a tag, wherever it lies: `tag`, `name`, `icon` or `portrait`, `service`, `rank`, `badge`
-/// and `tooltip`.
+/// What QML shows of a tag, wherever it lies: `tag`, `name`, `icon` or `portrait`, `service`, `rank`,
+/// `badge`, `tooltip` and, for a person, `tooltipWidth`.
 QVariantMap tagLook(const DragableTag& tag);
 
 /// The first line of the tag's row in a list.

@@ -45,6 +45,7 @@ Item {
     ManagementView {
         anchors.fill: parent
         controller: root.controller.management
+        keepClear: tutorial.panelShown ? tutorial.height - tutorial.freeBottom + tutorial.panelRoom : 0
     }
     TutorialView {
         id: tutorial

@@ -6,8 +6,8 @@ Item {
     id: root
 
     property string text
-    // The widest that the text runs before it wraps.
-    property real textWidth: Theme.tooltipWidth
+    // How wide its lines may grow before they wrap.
+    property real lineWidth: Theme.tooltipWidth
     // Off where a tap has another meaning; the owner then calls `showBriefly` on a long press.
     property bool showsOnTap: true
     property bool showsOnHover: true
@@ -17,7 +17,7 @@ Item {
         if (!text || !visible)
             return;
         Tooltips.text = Qt.binding(() => root.text);
-        Tooltips.width = Qt.binding(() => root.textWidth);
+        Tooltips.lineWidth = Qt.binding(() => root.lineWidth);
         Tooltips.owner = root;
     }
 

@@ -23,7 +23,7 @@ Item {
             id: label
 
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, Tooltips.width > 0 ? Tooltips.width : Theme.tooltipWidth)
+            width: Math.min(implicitWidth, Tooltips.lineWidth)
             text: Tooltips.text
             kind: Label.Secondary
             color: Theme.ground

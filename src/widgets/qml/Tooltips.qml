@@ -5,6 +5,5 @@ import QtQuick
 QtObject {
     property Item owner: null
     property string text
-    // The widest that its text runs before it wraps; 0 for the usual width.
-    property real width: 0
+    property real lineWidth: Theme.tooltipWidth
 }

@@ -104,7 +104,7 @@ T.AbstractButton {
         id: hint
 
         text: root.entry.tooltip
-        textWidth: root.entry.tooltipWidth
+        lineWidth: root.entry.tooltipWidth
         showsOnTap: false
     }
 }

@@ -10,6 +10,9 @@ Rectangle {
 
     required property ManagementGUI controller
     readonly property int page: strip.currentID
+    // How much of the bottom edge a panel over the screen takes, such as the tutorial's: the lists can
+    // scroll their last rows clear of it.
+    property real keepClear: 0
 
     objectName: "management"
     visible: controller.shown
@@ -81,6 +84,8 @@ Rectangle {
         id: pages
 
         readonly property real pageWidth: width - 2 * Theme.gapLarge
+        // What the panel over the screen takes of the pages.
+        readonly property real keepClear: Math.max(0, root.keepClear - (root.height - y - height))
 
         x: Theme.portrait ? strip.position : 0
         width: parent.width
@@ -94,6 +99,7 @@ Rectangle {
             width: Theme.portrait ? pages.pageWidth : stock.x - 2 * Theme.gapLarge
             height: parent.height
             dragLayer: drags
+            bottomMargin: pages.keepClear
         }
         StockPanel {
             id: stock
@@ -102,6 +108,7 @@ Rectangle {
             width: Theme.portrait ? pages.pageWidth : Theme.stockWidth
             height: parent.height
             dragLayer: drags
+            keepClear: pages.keepClear
         }
     }
 

@@ -16,6 +16,10 @@ Item {
     required property var slot
     required property var vehicle
     required property var seats
+    // Holds more members than its vehicle has seats: a member lifted off it takes the row along.
+    required property bool overfull
+    // A vehicle in hand has left the card.
+    readonly property bool hasVehicle: vehicle !== undefined && !handle.lifted
 
     objectName: "squad." + number
     implicitHeight: column.implicitHeight + 2 * Theme.gapLarge
@@ -25,7 +29,7 @@ Item {
         width: parent.width
         height: 2 * radius
         radius: Theme.panelRadius
-        color: root.markedRed ? Theme.danger : root.vehicle ? Theme.serviceColor(root.vehicle.service) : Theme.outline
+        color: root.markedRed ? Theme.danger : root.hasVehicle ? Theme.serviceColor(root.vehicle.service) : Theme.outline
     }
     Rectangle {
         anchors.fill: parent
@@ -57,17 +61,17 @@ Item {
                 objectName: "vehicle"
                 implicitWidth: Theme.tileSize
                 implicitHeight: Theme.tileSize
-                Accessible.name: root.vehicle?.name ?? (root.warning || Tr.text("TeamLabel.DropVehicle"))
+                Accessible.name: root.hasVehicle ? root.vehicle.name : (root.warning || Tr.text("TeamLabel.DropVehicle"))
 
                 DashedSlot {
-                    visible: !root.vehicle
+                    visible: !root.hasVehicle
                     iconPath: "Ui/Management/vehicle"
                     lit: vehicleTarget.lit
                     hot: vehicleTarget.hot
                 }
                 TagTile {
-                    visible: root.vehicle !== undefined
-                    opacity: handle.lifted ? Theme.disabledOpacity : 1
+                    objectName: "tag"
+                    visible: root.hasVehicle
                     look: root.vehicle
                 }
                 TagHandle {
@@ -95,7 +99,7 @@ Item {
                 Label {
                     objectName: "subtitle"
                     width: parent.width
-                    text: root.warning || (root.vehicle?.name ?? "")
+                    text: root.warning || (root.hasVehicle ? root.vehicle.name : "")
                     kind: Label.Secondary
                     color: root.warning ? Theme.danger : Theme.muted
                 }
@@ -150,6 +154,7 @@ Item {
                 objectName: "seat." + index
                 dragLayer: root.dragLayer
                 seat: root.seats[index]
+                leavesWithMember: root.overfull
                 Layout.fillWidth: true
             }
         }

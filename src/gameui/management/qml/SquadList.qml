@@ -11,7 +11,7 @@ ScrollPane {
 
     required property DragLayer dragLayer
     readonly property ManagementGUI controller: dragLayer.controller
-    readonly property real lowestY: Math.max(0, contentHeight - height)
+    readonly property real lowestY: Math.max(0, contentHeight + bottomMargin - height)
     // From a press of "New squad" until its card has been laid out.
     property bool followsEnd: false
 

@@ -11,9 +11,17 @@ Item {
     required property DragLayer dragLayer
     required property var seat
     readonly property var member: seat?.member
+    // A member in hand has left the seat, with what it carries. The handle stays, since the drag began on it.
+    readonly property bool memberLifted: handle.lifted
+    readonly property bool seated: member !== undefined && !memberLifted
+    // The row goes with the member when the squad has more members than seats.
+    property bool leavesWithMember: false
+    readonly property bool folded: memberLifted && leavesWithMember
 
     implicitHeight: Theme.tileSize
-    Accessible.name: member?.name ?? free.text
+    // A layout takes an item's height for an implicit height of 0, so the fold is a limit.
+    Layout.maximumHeight: folded ? 0 : implicitHeight
+    Accessible.name: seated ? member.name : free.text
 
     DropTarget {
         id: target
@@ -24,8 +32,9 @@ Item {
     DashedSlot {
         id: free
 
+        objectName: "free"
         anchors.fill: parent
-        visible: root.member === undefined
+        visible: !root.seated && !root.folded
         text: Tr.text("TeamLabel.FreeSeat")
         iconPath: "Ui/person"
         alignLeft: true
@@ -34,7 +43,7 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        visible: root.member !== undefined && target.hot
+        visible: root.seated && target.hot
         radius: Theme.radius
         color: Theme.wash(Theme.attention)
     }
@@ -44,7 +53,6 @@ Item {
         spacing: Theme.gap - Theme.gapTiny
 
         Item {
-            opacity: handle.lifted ? Theme.disabledOpacity : 1
             Layout.fillWidth: true
             Layout.fillHeight: true
 
@@ -52,9 +60,11 @@ Item {
                 id: face
 
                 objectName: "member"
+                visible: root.seated
                 look: root.member
             }
             Column {
+                visible: root.seated
                 anchors.left: face.right
                 anchors.right: parent.right
                 anchors.leftMargin: Theme.gap + Theme.gapTiny
@@ -90,12 +100,13 @@ Item {
                 readonly property var look: root.seat?.items[index]
 
                 objectName: "item." + index
+                visible: !root.memberLifted
                 implicitWidth: Theme.tileSize
                 implicitHeight: Theme.tileSize
                 Accessible.name: look?.name ?? Tr.text("TeamLabel.FreePocket")
 
                 DashedSlot {
-                    visible: pocket.look === undefined
+                    visible: pocket.look === undefined || pocketHandle.lifted
                     iconPath: "Ui/add"
                     lit: pocketTarget.lit
                     hot: pocketTarget.hot
@@ -105,8 +116,8 @@ Item {
                     }
                 }
                 TagTile {
-                    visible: pocket.look !== undefined
-                    opacity: pocketHandle.lifted ? Theme.disabledOpacity : 1
+                    objectName: "tag"
+                    visible: pocket.look !== undefined && !pocketHandle.lifted
                     look: pocket.look
                 }
                 TagHandle {

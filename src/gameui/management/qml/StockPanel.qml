@@ -12,6 +12,8 @@ Panel {
     readonly property ManagementGUI controller: dragLayer.controller
     readonly property var panels: ["Vehicles", "Staff", "Equipment", "Buildings"]
     readonly property string panel: panels[controller.panel]
+    // How much of the panel's bottom edge something over it takes.
+    property real keepClear: 0
 
     objectName: "management.stock"
     passesDrags: true
@@ -26,6 +28,8 @@ Panel {
     }
 
     ColumnLayout {
+        id: column
+
         anchors.fill: parent
         anchors.margins: Theme.gapLarge
         anchors.topMargin: Theme.gapTiny
@@ -42,6 +46,8 @@ Panel {
         ScrollPane {
             id: lists
 
+            objectName: "management.stock.lists"
+            bottomMargin: Math.max(0, root.keepClear - (root.height - column.y - y - height))
             Layout.fillWidth: true
             Layout.fillHeight: true
 

@@ -28,7 +28,11 @@ MouseArea {
         preventStealing = !byFinger(mouse) || mouse.x < Theme.rowHeight;
     }
     onPressedChanged: dragLayer.tagPressed = pressed
+    // The list may drop the row under a tag in hand: another tab, a filter. The drag ends with it, as if it
+    // had never begun, since no release will come here.
     Component.onDestruction: {
+        if (lifted)
+            dragLayer.cancel();
         if (pressed)
             dragLayer.tagPressed = false;
     }
@@ -59,6 +63,7 @@ MouseArea {
         id: tooltip
 
         text: root.dragLayer.handle ? "" : root.look?.tooltip ?? ""
+        lineWidth: root.look?.tooltipWidth || Theme.tooltipWidth
         showsOnTap: false
     }
 }
