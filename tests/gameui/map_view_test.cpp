@@ -26,6 +26,14 @@ using GridTown::crossing;
 
 const QColor kPoliceBlue("#4c9aff");
 
+/// A reinforcement offer that says whether the map asked to place it.
+struct ChosenOffer : Reinforcements {
+    bool checkReinforceHandler() const override { return chosen; }
+    bool canSendReinforcement(const ReportInstance* /*targetRep*/) override { return !(asked = true); }
+    bool chosen = false;
+    bool asked = false;
+};
+
 class MapViewTest : public DutyTest, public testing::WithParamInterface<Pointer> {
 protected:
     MapViewTest() {
@@ -183,12 +191,7 @@ TEST_P(MapViewTest, AwayFromTheDutyTabMovesTheFocus) {
 }
 
 TEST_P(MapViewTest, OneClickPlacesAReinforcementThatWasJustChosenOnAPanel) {
-    struct Offer : Reinforcements {
-        bool checkReinforceHandler() const override { return chosen; }
-        bool canSendReinforcement(const ReportInstance* /*targetRep*/) override { return !(asked = true); }
-        bool chosen = false;
-        bool asked = false;
-    } offer;
+    ChosenOffer offer;
     window.showQml("Panel { objectName: 'offer'; width: 200; height: 200 }");
     window.click(QPoint(600, 300));
     window.click("offer");
@@ -201,12 +204,7 @@ TEST_P(MapViewTest, OneClickPlacesAReinforcementThatWasJustChosenOnAPanel) {
 // A finger lifted from a pin hovers nowhere: the offer chosen next, on a panel, still counts as the first
 // tap.
 TEST_P(MapViewTest, OneTapPlacesAReinforcementChosenOnAPanelJustAfterAPin) {
-    struct Offer : Reinforcements {
-        bool checkReinforceHandler() const override { return chosen; }
-        bool canSendReinforcement(const ReportInstance* /*targetRep*/) override { return !(asked = true); }
-        bool chosen = false;
-        bool asked = false;
-    } offer;
+    ChosenOffer offer;
     addIncident("rep_loud_party", crossing(20, 12));
     window.showQml("Panel { objectName: 'offer'; width: 200; height: 200 }");
     window.settle();
