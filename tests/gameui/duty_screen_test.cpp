@@ -69,7 +69,7 @@ TEST_F(DutyScreenTest, AUnitsRowNamesItsStateInAFightAsInEveryOther) {
     }
 }
 
-// Each slot keeps its place in the list: a second item alone still follows a comma.
+// The items are listed apart by commas; a second item alone needs none before it.
 TEST_F(DutyScreenTest, AUnitsHintListsEachMembersEquipmentBySlot) {
     const Ref<PoliceBase> unit = addUnit("ve_polcar", crossing(4, 4), 1);
     TeamMember& member = *unit->squad->members.at(0);
@@ -81,9 +81,9 @@ TEST_F(DutyScreenTest, AUnitsHintListsEachMembersEquipmentBySlot) {
         const char* second;
         std::string ends;
     };
-    for (const Case& each : {Case{nullptr, nullptr, ""}, Case{"e_vest", nullptr, label + vest},
-                             Case{"e_vest", "e_rifle", label + vest + ", " + rifle},
-                             Case{nullptr, "e_rifle", label + ", " + rifle}}) {
+    for (const Case& each :
+         {Case{nullptr, nullptr, ""}, Case{"e_vest", nullptr, label + vest},
+          Case{"e_vest", "e_rifle", label + vest + ", " + rifle}, Case{nullptr, "e_rifle", label + rifle}}) {
         member.equipment1 = each.first ? EquipmentInstance::make(each.first) : nullptr;
         member.equipment2 = each.second ? EquipmentInstance::make(each.second) : nullptr;
         const std::string hint = UnitPanel::forUnit(1, *unit)["hint"].toString().toStdString();

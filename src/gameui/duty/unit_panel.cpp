@@ -20,12 +20,15 @@ std::string describeVehicle(const PoliceVehicleType& type) {
 }
 
 std::string describeMember(const TeamMember& member) {
+    // A lone second item stands alone, with no comma before it.
+    std::string carried;
+    for (const auto& item : {member.equipment1, member.equipment2}) {
+        if (item) carried += (carried.empty() ? "" : ", ") + item->getName();
+    }
     const std::string name = "-" + Text::toUpper(member.appearance->name) + " ";
-    if (!member.equipment1 && !member.equipment2) return name;
-    // The second slot is written as the second item, whether or not the first slot holds one.
-    std::string carried = member.equipment1 ? member.equipment1->getName() : "";
-    if (member.equipment2) carried += ", " + member.equipment2->getName();
-    return name + "\n" + WendraxManager::Get("Management.Button.Equipment") + ": " + carried;
+    return carried.empty()
+               ? name
+               : name + "\n" + WendraxManager::Get("Management.Button.Equipment") + ": " + carried;
 }
 
 std::string getSquadList(const PoliceSquad& squad) {
