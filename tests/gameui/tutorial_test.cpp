@@ -415,6 +415,26 @@ TEST_P(TutorialTest, APinThatTheLessonPointsAtIsBroughtOutFromUnderTheTopBar) {
         << "the route is watched to its end";
 }
 
+// A city's first unit can stand well beyond the part of the map that the duty opens on.
+TEST_P(TutorialTest, TheUnitThatTheLessonPointsAtIsBroughtOntoTheScreen) {
+    openGame(/*withTutorial=*/true);
+    confirm({START, INFO_1});
+    reach(INFO_2);
+    window.click("management.deploy");
+    reach(SELECT_MOBILE);
+    window.click("tutorial.skip");
+    const QSize size = GetParam();
+    showAt(duty().policeList.at(0)->position(), QPointF(size.width() / 2., -size.height() / 2.));
+    ASSERT_FALSE(QRectF(QPointF(), size).intersects(rectOf("mapUnit1"))) << "on the screen";
+    window.click("tutorial.skip");
+    reach(SELECT_MOBILE);
+    window.runFor(1);
+    const QRectF ring = rectOf("tutorial.pointer");
+    EXPECT_TRUE(window.isShown("tutorial.pointer"));
+    EXPECT_GE(ring.top(), rectOf("duty.clock").bottom());
+    EXPECT_TRUE(QRectF(QPointF(), size).contains(ring));
+}
+
 TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
     playUntilTheIncident();
     duty().policeList.at(0)->GoToReport(marker());
