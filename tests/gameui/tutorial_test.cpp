@@ -1,3 +1,7 @@
+#include <QImage>
+
+#include "citymap/city_data.hpp"
+#include "citymap/map_files.hpp"
 #include "citymap/view/camera_work.hpp"
 #include "core/services/wendrax_manager.hpp"
 #include "field/scene/event_scene.hpp"
@@ -42,13 +46,14 @@ protected:
         return item.mapRectToScene({0, 0, item.width(), item.height()});
     }
 
-    /// The panel lies over no window, over none of the controls that are always on the screen, and over the
-    /// first duty's incident. (A search's pin can lie where an upright screen has no room beside its window.)
+    /// The panel lies over no window, over none of the controls that are always on the screen (the map's
+    /// credit among them), and over the first duty's incident. (A search's pin can lie where an upright
+    /// screen has no room beside its window.)
     void expectNothingHidden() const {
         if (!window.isShown("tutorial")) return;
         for (const QString name :
              {"incident.window", "duty.lists", "units.tabs", "incidents.header", "placement.hint",
-              "placement.return", "duty.clock", "duty.answer", "mapIncident"}) {
+              "placement.return", "duty.clock", "duty.answer", "mapIncident", "mapCredit"}) {
             if (name == "mapIncident" && lesson().searchTutorialEnabled) continue;
             if (window.isShown(name)) {
                 EXPECT_FALSE(rectOf("tutorial").intersects(rectOf(name)))
@@ -415,6 +420,26 @@ TEST_P(TutorialTest, APinThatTheLessonPointsAtIsBroughtOutFromUnderTheTopBar) {
         << "the route is watched to its end";
 }
 
+// A city's first unit can stand well beyond the part of the map that the duty opens on.
+TEST_P(TutorialTest, TheUnitThatTheLessonPointsAtIsBroughtOntoTheScreen) {
+    openGame(/*withTutorial=*/true);
+    confirm({START, INFO_1});
+    reach(INFO_2);
+    window.click("management.deploy");
+    reach(SELECT_MOBILE);
+    window.click("tutorial.skip");
+    const QSize size = GetParam();
+    showAt(duty().policeList.at(0)->position(), QPointF(size.width() / 2., -size.height() / 2.));
+    ASSERT_FALSE(QRectF(QPointF(), size).intersects(rectOf("mapUnit1"))) << "on the screen";
+    window.click("tutorial.skip");
+    reach(SELECT_MOBILE);
+    window.runFor(1);
+    const QRectF ring = rectOf("tutorial.pointer");
+    EXPECT_TRUE(window.isShown("tutorial.pointer"));
+    EXPECT_GE(ring.top(), rectOf("duty.clock").bottom());
+    EXPECT_TRUE(QRectF(QPointF(), size).contains(ring));
+}
+
 TEST_P(TutorialTest, TheLessonsCallRingsEvenWhenTheLessonIsSkippedBeforeIt) {
     playUntilTheIncident();
     duty().policeList.at(0)->GoToReport(marker());
@@ -440,7 +465,13 @@ TEST_P(TutorialTest, TheLessonsIncidentComesEvenWhenTheLessonIsSkippedBeforeIt) 
 
 // Upright, the panel lies between the bars along the top and a window that fills the rest of the screen.
 TEST_P(TutorialTest, TheLessonsCallRingsOverAWindowThatTheLessonLeftOpen) {
+    // With a credit for the map's data, which the window pushes towards the middle, where the panel stands.
+    QImage picture(256, 256, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.setText("Copyright", "Practice map: these are not the real streets");
     playUntilTheIncident();
+    ASSERT_TRUE(picture.save(toQt((mapsFolder() / "credited.png").string())));
+    CityData::instance->bcg = Texture{mapsFolder() / "credited.png", 256, 256};
     duty().policeList.at(0)->GoToReport(marker());
     duty().chooseTimeSpeed(GameSpeed::kFastest);
     ASSERT_TRUE(window.runUntil([] { return lesson().state == CALL; }));

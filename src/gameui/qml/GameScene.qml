@@ -54,7 +54,8 @@ Item {
         controller: root.controller.tutorial
         map: map
         freeTop: duty.visible ? duty.freeTop : Theme.topBarHeight
-        freeBottom: duty.visible ? Math.min(duty.freeBottom, height - incident.coveredHeight) : height - Math.max(placement.coveredHeight, Theme.portrait ? Theme.rowHeight : 0)
+        // Above the map's credit, which the incident window can push under the panel.
+        freeBottom: duty.visible ? Math.min(duty.freeBottom, height - incident.coveredHeight) - map.creditHeight : height - Math.max(placement.coveredHeight, Theme.portrait ? Theme.rowHeight : 0)
         freeLeft: duty.visible ? duty.coveredLeft : 0
         freeRight: width - (duty.visible ? incident.coveredWidth : 0)
     }

@@ -15,6 +15,8 @@ Item {
     property real freeBottom: height
     property real freeLeft: 0
     property real freeRight: width
+    // How much of the free part's foot the credit takes, which other panels leave to it.
+    readonly property real creditHeight: creditStrip.visible ? creditStrip.height : 0
     // A panel's control has the keyboard's focus. A press on the map takes it back.
     readonly property bool interfaceSelected: Window.activeFocusItem?.activeFocusOnTab ?? false
 
@@ -165,6 +167,8 @@ Item {
 
     // Where the map's data come from, whole in the corner however the map lies.
     Rectangle {
+        id: creditStrip
+
         x: root.freeRight - width
         y: root.freeBottom - height
         visible: root.controller.credit !== ""

@@ -41,10 +41,10 @@ Item {
         id: pointer
 
         targets: root.pointsAt[root.controller.phase] ?? []
-        // A pin that has come to lie under a bar or a sheet is moved, once, just inside the free part: the
-        // panel then keeps to the other end of it.
+        // A pin or a unit that has come to lie under a bar or a sheet, or off the screen, is moved, once, just
+        // inside the free part: the panel then keeps to the other end of it.
         onReached: target => {
-            if (!root.map || target.objectName !== "mapIncident")
+            if (!root.map || (target.objectName !== "mapIncident" && !target.objectName.startsWith("mapUnit")))
                 return;
             const into = (from, to, low, high) => from < low ? low + Theme.gapLarge - from : to > high ? high - Theme.gapLarge - to : 0;
             const across = into(x, x + width, root.freeLeft, root.freeRight);
