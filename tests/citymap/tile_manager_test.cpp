@@ -96,37 +96,34 @@ TEST_F(TileManagerTest, GoesDeeperOverTheCoarseTilesAndBackWithinItsLevels) {
     EXPECT_EQ(layer.startZoom(), 9);
 }
 
-TEST_F(TileManagerTest, TheArrowsSlideTheLayerAndSlowerAtEachLevelDeeper) {
+// The arrows pan the camera; the tiles keep their place on the map, at every level.
+TEST_F(TileManagerTest, TheArrowsPanTheCameraAndLeaveTheTilesOnTheMap) {
     TileManager& layer = launch();
     runFor(1);
     ASSERT_THAT(layer.shownTiles(), testing::Not(IsEmpty()));
-    const TileMap watched = layer.shownTiles().front();
-    const auto placeOfWatched = [&] {
+    const auto placeOf = [&](const TileMap& watched) {
         const auto shown = layer.shownTiles();
         const auto tile = std::ranges::find_if(shown, [&](const TileMap& each) {
             return each.zoom == watched.zoom && each.x == watched.x && each.y == watched.y;
         });
         return tile == shown.end() ? Vec2{-1e6, -1e6} : tile->southWest;
     };
-    // The arrows pan the camera too; it is put back so that the same tiles stay in view.
-    const auto hold = [&](Engine::Key key) {
-        const Vec2 before = placeOfWatched();
+    for (const Engine::Key arrow : {Engine::Key::Right, Engine::Key::Down}) {
+        const TileMap watched = layer.shownTiles().back();
         const Vec2 cameraAt = CameraWork::instance->position();
-        Engine::input().press(key);
+        Engine::input().press(arrow);
         runFor(1);
-        Engine::input().release(key);
+        Engine::input().release(arrow);
+        EXPECT_NE(CameraWork::instance->position(), cameraAt);
+        // Put back, so that the same tiles stay in view.
         CameraWork::instance->setPosition(cameraAt);
         step();
-        return placeOfWatched() - before;
-    };
-
-    const Vec2 right = hold(Engine::Key::Right);
-    EXPECT_NEAR(right.x, 2, 0.1);
-    EXPECT_EQ(right.y, 0);
-    Engine::input().press(Engine::Key::Plus);
-    step();
-    Engine::input().release(Engine::Key::Plus);
-    EXPECT_NEAR(hold(Engine::Key::Down).y, -1, 0.05) << "half as fast one level deeper";
+        EXPECT_EQ(placeOf(watched), watched.southWest) << "zoom " << watched.zoom;
+        Engine::input().press(Engine::Key::Plus);
+        step();
+        Engine::input().release(Engine::Key::Plus);
+        runFor(1);
+    }
 }
 
 bool holds(const TileManager& layer, int column, int row) {

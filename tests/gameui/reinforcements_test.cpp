@@ -3,6 +3,7 @@
 #include "core/model/game_content.hpp"
 #include "core/services/pop_up_manager.hpp"
 #include "gameui/duty_screen_fixture.hpp"
+#include "incidents/events/scenario_event.hpp"
 
 namespace Tovrane::Testing {
 namespace {
@@ -69,6 +70,25 @@ TEST_F(ReinforcementOffer, TheOfferIsDrawnUpOnceAndBuiltAgainAtEachDeployment) {
     units.addReinforcementPanels();
     EXPECT_EQ(units.offers()->count(), 13);
     EXPECT_FALSE(wasLogged("REINFORCEMENTS FILLING AGAIN BECAUSE 0 "));
+}
+
+// Only what can move in snow is offered, and the rows are numbered as built, with no gap.
+TEST_F(ReinforcementOffer, ABlizzardOffersOnlyWhatMovesInSnowNumberedWithoutGaps) {
+    game().scenarioEventid = EventId::kBlizzard;
+    game().eventsLog = {{.id = EventId::kBlizzard, .dutyNo = 0}};
+    ASSERT_TRUE(ScenarioEvent::isBlizzard());
+    units.clearReinforcements();
+    units.addReinforcementPanels();
+
+    const auto rows = units.offers()->rows();
+    ASSERT_THAT(rows, testing::Not(testing::IsEmpty()));
+    EXPECT_LT(rows.size(), 13);
+    for (int index = 0; index < rows.size(); ++index) {
+        const QString id = rows[index]["key"].toString();
+        EXPECT_EQ(rows[index]["no"], QString::number(index + 1)) << id.toStdString();
+        EXPECT_GT(GameContent::instance->getVehicleTypeById(id.toStdString())->speedModif, 0)
+            << id.toStdString();
+    }
 }
 
 TEST_F(ReinforcementOffer, DuringDeploymentItComesAtOnceAndFromOutsideIfTheMapHasNoWayIn) {

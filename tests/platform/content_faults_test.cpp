@@ -130,6 +130,27 @@ TEST_F(ContentLoad, ASignInThatFailsMidDownloadEndsItAndKeepsItsOwnPopup) {
     EXPECT_THAT(Files::list(stored("")), testing::IsEmpty());
 }
 
+TEST_F(ContentLoad, ASignInThatFailsWhileTheStoredArchiveLoadsKeepsIt) {
+    openMenu();
+    finishLoad();
+    expectEverythingLoaded();
+    const std::string calls = Files::read(stored("calls"));
+
+    relaunch();
+    openMenu();
+    runWhile([] {
+        return TipManager::instance->loaderText != WendraxManager::Get("popup.loader.loading_content");
+    });
+    gameService->accepts = false;
+    AchievementManager::instance->signInToGameService();
+    finishLoad();
+    ASSERT_TRUE(wasLogged("[Asset Bundle] error: the sign-in has failed"));
+    EXPECT_EQ(box().popUpText, WendraxManager::Get("mobile.gameservice.authenticationerror2"));
+    // Compared whole, not printed: it is an archive.
+    EXPECT_TRUE(Files::read(stored("calls")) == calls) << "the stored archive was replaced";
+    EXPECT_FALSE(Files::exists(stored("calls") += ".part"));
+}
+
 TEST_F(ContentLoad, ALostNetworkIsWaitedForThirtySeconds) {
     fault = Fault::Stalled;
     openMenu();

@@ -3,7 +3,6 @@
 #include "citymap/map/city_map.hpp"
 #include "citymap/texture_loader.hpp"
 #include "citymap/view/camera_work.hpp"
-#include "engine/clock.hpp"
 #include "engine/files.hpp"
 #include "engine/input.hpp"
 #include "engine/pictures.hpp"
@@ -22,19 +21,9 @@ constexpr double kLastLongitude = 180;
 constexpr int kGridFrom = -1;
 constexpr int kGridTo = 3;
 
-constexpr float kFirstSlideSpeed = 2.f;  // world units per second at the first grid
-
-/// The tile moved with the layer.
-TileMap slid(TileMap tile, Vec2 by) {
-    tile.southWest += by;
-    tile.northEast += by;
-    return tile;
-}
-
 }  // namespace
 
-TileManager::TileManager(const CityMap& map, std::string address)
-    : map_(map), address_(std::move(address)), slideSpeed_(kFirstSlideSpeed) {
+TileManager::TileManager(const CityMap& map, std::string address) : map_(map), address_(std::move(address)) {
     const Vec2 corner =
         TileMap::WorldToTilePos(std::clamp(map.xmin, -kLastLongitude, kLastLongitude),
                                 std::clamp(map.ymax, -kLastLatitude, kLastLatitude), kFirstZoom);
@@ -125,7 +114,6 @@ std::vector<TileMap> TileManager::shownTiles() const {
         std::ranges::copy_if(level.tiles, std::back_inserter(shown),
                              [](const TileMap& tile) { return tile.isVisible && tile.isLoaded; });
     }
-    for (TileMap& tile : shown) tile = slid(tile, moved_);
     return shown;
 }
 
@@ -142,19 +130,12 @@ void TileManager::update() {
 }
 
 void TileManager::handleKeys() {
-    // The arrows slide the whole layer over the map, to line its tiles up by eye; a finer level slides
-    // slower.
-    const auto held = [](Engine::Key key) { return Engine::input().isHeld(key) ? 1.f : 0.f; };
-    const Vec2 arrows{held(Engine::Key::Right) - held(Engine::Key::Left),
-                      held(Engine::Key::Up) - held(Engine::Key::Down)};
-    moved_ += arrows * (slideSpeed_ * Engine::clock().deltaTime);
+    // The arrows pan the camera, as everywhere on the map; the tiles stay lined up with the map under them.
     if (Engine::input().wasPressed(Engine::Key::Plus) && startZoom() < kDeepestLevel) {
         spownHalf();
-        slideSpeed_ /= 2;
         CameraWork::instance->zoom.ZoomDecrease();
     } else if (Engine::input().wasPressed(Engine::Key::Minus) && startZoom() > 0) {
         destroyHalf();
-        slideSpeed_ *= 2;
         CameraWork::instance->zoom.ZoomIncrease();
     }
 }
@@ -166,9 +147,8 @@ void TileManager::updateVisibility() {
     for (Level& level : levels_) {
         for (std::size_t index = 0; index < level.tiles.size(); ++index) {
             TileMap& tile = level.tiles[index];
-            const TileMap placed = slid(tile, moved_);
-            const bool visible = placed.southWest.x < high.x && placed.northEast.x > low.x &&
-                                 placed.southWest.y < high.y && placed.northEast.y > low.y;
+            const bool visible = tile.southWest.x < high.x && tile.northEast.x > low.x &&
+                                 tile.southWest.y < high.y && tile.northEast.y > low.y;
             if (visible && !tile.isVisible && tile.loadTry == 0) level.waiting.push_back(index);
             tile.isVisible = visible;
         }

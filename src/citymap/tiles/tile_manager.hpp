@@ -74,8 +74,6 @@ private:
     const CityMap& map_;
     std::string address_;
     std::deque<Level> levels_;
-    Vec2 moved_;        ///< how far the arrows have slid the layer, in world units
-    float slideSpeed_;  ///< world units per second; halves with each level deeper
 };
 
 }  // namespace Tovrane
