@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kPlatformFolder = "android/";
 constexpr const char* kDownloadingError = "popup.message.downloading_error";
+constexpr std::size_t kKiB = 1024;
 
 class DownloadFailure : public std::runtime_error {
 public:
@@ -87,7 +88,7 @@ Routine ArchiveLoader::download() {
         kind_.reportFailure(failure.messageKey);
     };
     try {
-        ToFileDownloadHandler handler(file(), slot_.receiveBufferSize);
+        ToFileDownloadHandler handler(file(), slot_.receiveBufferKiB * kKiB);
         co_await receive(handler);
         if (signInHasFailed()) {
             Log::info(kind_.abortedLine);

@@ -36,8 +36,8 @@ struct ArchiveSlot {
     std::unique_ptr<const Engine::Archive>& archive;
     /// Set while the archive is being loaded, so that a second load of it waits for none.
     bool& isOnLoad;
-    /// Bytes handed to the file at a time during a download.
-    std::size_t receiveBufferSize;
+    /// KiB handed to the file at a time during a download.
+    std::size_t receiveBufferKiB;
 };
 
 /// Loads one archive from the data folder, or downloads it, behind the overlay. Only an archive with the

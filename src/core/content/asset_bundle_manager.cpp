@@ -7,8 +7,6 @@
 namespace Tovrane {
 namespace {
 
-constexpr std::size_t kKiB = 1024;
-
 constexpr ArchiveKind kVoices{
     .folder = "Bundles",
     .serverPath = "/dospelinmobile/bundles/",
@@ -24,7 +22,7 @@ constexpr ArchiveKind kVoices{
 }  // namespace
 
 ArchiveSlot AssetBundleManager::slot() {
-    return {assetBundle, isOnLoad, MAX_BUNDLE_SIZE * kKiB};
+    return {assetBundle, isOnLoad, MAX_BUNDLE_SIZE};
 }
 
 void AssetBundleManager::start() {

@@ -29,12 +29,10 @@ constexpr ArchiveKind kPack{
     .afterDownloadingLine = "Error after downloading DLC content: ",
     .reportFailure = displayPackError};
 
-constexpr std::size_t kKiB = 1024;
-
 }  // namespace
 
 ArchiveSlot AssetDLCManager::slotOf(BundleDLC& dlc) {
-    return {dlc.assetBundle, dlc.isOnLoad, dlc.mbSize * kKiB};
+    return {dlc.assetBundle, dlc.isOnLoad, dlc.mbSize};
 }
 
 Routine AssetDLCManager::loadAll() {
@@ -48,13 +46,17 @@ Routine AssetDLCManager::loadBundle(BundleDLC& dlc) {
     const bool wasLoaded = dlc.isLoaded();
     ArchiveLoader loader(kPack, dlc.name, slotOf(dlc));
     co_await loader.load();
-    if (!wasLoaded && dlc.isLoaded() && std::ranges::count(bundles, &dlc) == 0) bundles.push_back(&dlc);
+    joinIfNewlyLoaded(dlc, wasLoaded);
 }
 
 Routine AssetDLCManager::downloadBundle(BundleDLC& dlc) {
     const bool wasLoaded = dlc.isLoaded();
     ArchiveLoader loader(kPack, dlc.name, slotOf(dlc));
     co_await loader.download();
+    joinIfNewlyLoaded(dlc, wasLoaded);
+}
+
+void AssetDLCManager::joinIfNewlyLoaded(BundleDLC& dlc, bool wasLoaded) {
     if (!wasLoaded && dlc.isLoaded() && std::ranges::count(bundles, &dlc) == 0) bundles.push_back(&dlc);
 }
 

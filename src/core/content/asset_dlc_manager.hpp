@@ -54,6 +54,8 @@ public:
 private:
     void InitializeSingleton() override;
     static ArchiveSlot slotOf(BundleDLC& dlc);
+    /// A pack that this load or download has brought in joins the end of `bundles`.
+    void joinIfNewlyLoaded(BundleDLC& dlc, bool wasLoaded);
     const Engine::Archive* holderOf(const std::string& asset) const;
 };
 
