@@ -50,13 +50,17 @@ void collectBelow(Engine::SceneObject& object, bool includeDisabled, std::vector
 
 }  // namespace Detail
 
+/// The object itself when it is a `T`, else its first part that is; null without one.
+template <class T>
+T* FindComponent(Engine::SceneObject& object) {
+    const std::vector<T*> found = Detail::componentsOf<T>(object);
+    return found.empty() ? nullptr : found.front();
+}
+
 /// The object's `T`, looked up once and then kept in `cache`, whatever becomes of it.
 template <class T>
 T* GetReference(Engine::SceneObject& object, T*& cache) {
-    if (cache == nullptr) {
-        const std::vector<T*> found = Detail::componentsOf<T>(object);
-        cache = found.empty() ? nullptr : found.front();
-    }
+    if (cache == nullptr) cache = FindComponent<T>(object);
     return cache;
 }
 

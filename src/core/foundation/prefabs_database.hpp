@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/foundation/extensions.hpp"
 #include "core/foundation/prefabs_pool.hpp"
 #include "core/foundation/singleton.hpp"
 
@@ -37,7 +38,7 @@ public:
     T* GetPrefabTemplate(const std::string& templateName) {
         Engine::SceneObject* prototype = GetPrefabTemplate(templateName);
         if (!prototype) return nullptr;
-        T* typed = findComponent<T>(*prototype);
+        T* typed = Extensions::FindComponent<T>(*prototype);
         if (!typed) lacks(templateName, typeid(T));
         return typed;
     }
@@ -63,14 +64,6 @@ private:
     Engine::SceneObject* spawnObject(const std::string& templateName);
     void refuse(Engine::SceneObject& copy, const std::type_info& wanted);
     void lacks(const std::string& templateName, const std::type_info& wanted) const;
-    template <class T>
-    static T* findComponent(Engine::SceneObject& object) {
-        if (auto* itself = dynamic_cast<T*>(&object)) return itself;
-        for (Engine::Part* part : object.parts()) {
-            if (auto* typed = dynamic_cast<T*>(part)) return typed;
-        }
-        return nullptr;
-    }
 
     std::vector<PrefabsSet> sources_;
     std::map<std::string, PrefabSetItem> dictionary_;
