@@ -11,6 +11,7 @@
 #include "field/scene/fire_job.hpp"
 #include "field/scene/injuried.hpp"
 #include "field/scene/member_behavior.hpp"
+#include "gameui/management/tag_look.hpp"
 #include "incidents/search/search_element.hpp"
 #include "widgets/qt_text.hpp"
 
@@ -22,10 +23,7 @@ using Row = KeyedListModel::Row;
 constexpr float kNoBar = -1.f;
 constexpr float kPercent = 100.f;
 
-// Of the tooltips, in canvas units: an injured member's says more.
-constexpr int kElementTooltipWidth = 200;
-constexpr int kMemberTooltipWidth = 150;
-constexpr int kInjuredMemberTooltipWidth = 210;
+constexpr int kElementTooltipWidth = 200;  // canvas units
 
 Row blankRow(const OnSiteEntry& entry) {
     return {{"key", entry.key},
@@ -99,8 +97,7 @@ void addMember(Row& row, const TeamMember& member) {
     row["service"] = toQt(member.type);
     row["status"] = toQt(activityOf(*member.getBehavior()));
     row["alarming"] = member.getBehavior()->state == MemberBehavior::MemberState::FIGHTING;
-    row["tooltipWidth"] = member.fighter->healthPoints < Fighter::kFullHealth ? kInjuredMemberTooltipWidth
-                                                                              : kMemberTooltipWidth;
+    row["tooltipWidth"] = personTooltipWidth(member);
 }
 
 float workLeft(const EventElement& element) {

@@ -10,10 +10,8 @@
 namespace Tovrane {
 namespace {
 
-constexpr float kHeavyInjuryBelow = 50;  // health points
-// A person's tooltip is narrow, and wider for the injured, whose tooltip also tells the time to recover;
-// in canvas units. Zero leaves the tooltip's own width.
-constexpr int kPersonTooltipWidth = 150;
+constexpr float kHeavyInjuryBelow = 50;   // health points
+constexpr int kPersonTooltipWidth = 150;  // canvas units
 constexpr int kInjuredTooltipWidth = 210;
 
 QString figure(std::string_view key, double value) {
@@ -94,9 +92,12 @@ QVariantMap tagLook(const DragableTag& tag) {
             {"rank", member ? member->appearance->rank : 0},
             {"badge", injuryBadge(tag)},
             {"tooltip", (heading(tag) + '\n' + toQt(thing.getTooltip())).trimmed()},
-            {"tooltipWidth", !member           ? 0
-                             : tag.isInjured() ? kInjuredTooltipWidth
-                                               : kPersonTooltipWidth}};
+            // Zero leaves the tooltip its own width.
+            {"tooltipWidth", member ? personTooltipWidth(*member) : 0}};
+}
+
+int personTooltipWidth(const TeamMember& member) {
+    return member.fighter->healthPoints < Fighter::kFullHealth ? kInjuredTooltipWidth : kPersonTooltipWidth;
 }
 
 QString rowTitle(const DragableTag& tag) {
