@@ -194,9 +194,9 @@ void SlidingPanelComponent::displayPage(int id) {
         const std::string& key = pages_[static_cast<std::size_t>(page)].pageTitleText;
         return key.empty() ? kept : toQt(WendraxManager::Get(key));
     };
-    showsPrevious_ = id > 0;
+    showsPrevious_ = currentID_ > 0;
     if (showsPrevious_) previousTitle_ = titleOf(currentID_ - 1, previousTitle_);
-    showsNext_ = id < std::ssize(pages_) - 1;
+    showsNext_ = currentID_ < std::ssize(pages_) - 1;
     if (showsNext_) nextTitle_ = titleOf(currentID_ + 1, nextTitle_);
     glideToCurrent();
 }

@@ -66,6 +66,16 @@ TEST_F(SlidingPanels, ADragSettlesOnTheNearestPageUnlessItIsAQuickShortSwipeWith
     }
 }
 
+TEST_F(SlidingPanels, ALonePageHasNoArrowEvenAfterAStepBeforeIt) {
+    SlidingPanelComponent panel;
+    panel.setViewWidth(1000);
+    panel.setPages({{.pageTitleText = "Management.Button.Squads", .width = 500}});
+    panel.componentComplete();
+    panel.prevButton_Click();
+    EXPECT_EQ(panel.currentID(), 0);
+    EXPECT_FALSE(panel.showsPrevious() || panel.showsNext());
+}
+
 TEST_F(SlidingPanels, TheUprightViewCentresItsPagesAndOpensOnItsDefaultPage) {
     SlidingPanelComponent panel;
     panel.setViewWidth(1000);
