@@ -95,9 +95,7 @@ void PoliceBehaviourComponent::executeNextOrder() {
 
 void PoliceBehaviourComponent::GoToPlace(Vec2 point, bool changeState, std::function<void()> onEnd) {
     removeAssignation();
-    auto order = std::make_shared<OrderGoToPlace>(point, &BaseObject());
-    cancelOrders();
-    addOrder(std::move(order));
+    forceOrder(std::make_shared<OrderGoToPlace>(point, &BaseObject()));
     if (changeState) stateOnway.setActive();
 
     BaseFollower& follower = *BaseObject().Follower();
@@ -116,9 +114,7 @@ void PoliceBehaviourComponent::GoToPlace(Vec2 point, bool changeState, std::func
 
 void PoliceBehaviourComponent::GoToReport(ReportBase& report) {
     PoliceBase& unit = BaseObject();
-    auto order = std::make_shared<OrderGoToReport>(&report, &unit);
-    cancelOrders();
-    addOrder(std::move(order));
+    forceOrder(std::make_shared<OrderGoToReport>(&report, &unit));
     stateOnway.setActive();
     Log::info("Going to a report");
     unit.visual.setSyreneBlue();
