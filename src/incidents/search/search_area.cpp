@@ -25,9 +25,13 @@ void SearchArea::layOut(ReportBase& marker, Vec2 offset) {
     setActive(holdsRoad());
 }
 
+bool SearchArea::covers(Vec2 point) const {
+    const Vec2 away = point - position();
+    return std::abs(away.x) <= kSide / 2 && std::abs(away.y) <= kSide / 2;
+}
+
 bool SearchArea::holdsRoad() const {
-    const Vec2 toRoad = ReportBase::getNearestPath(position()) - position();
-    return std::abs(toRoad.x) <= kSide / 2 && std::abs(toRoad.y) <= kSide / 2;
+    return covers(ReportBase::getNearestPath(position()));
 }
 
 void SearchArea::startSearchingArea(PoliceBase& unit, bool patrolling) {
@@ -51,9 +55,7 @@ void SearchArea::clickedAt(Vec2 point) {
     for (const Ref<ReportBase>& marker : GameManager::instance->reportList) {
         if (!marker) continue;
         for (const Ref<SearchArea>& cell : marker->searchCells) {
-            if (!cell || !cell->isActive()) continue;
-            const Vec2 away = point - cell->position();
-            if (std::abs(away.x) <= kSide / 2 && std::abs(away.y) <= kSide / 2) cell->clicked();
+            if (cell && cell->isActive() && cell->covers(point)) cell->clicked();
         }
     }
 }

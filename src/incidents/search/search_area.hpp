@@ -34,6 +34,8 @@ public:
     bool clickedInTutorial = false;
 
 private:
+    /// Whether the point lies within the sector's square.
+    bool covers(Vec2 point) const;
     bool holdsRoad() const;
     bool searchForTutorial(PoliceBase& unit);
     void addTimeToReact();
