@@ -12,8 +12,7 @@ constexpr float kWidestSpread = 300;
 }  // namespace
 
 void FilterHelper::init(float angle) {
-    std::ranges::fill(angleArchivedList_, angle);
-    angleArchivedList_.resize(static_cast<std::size_t>(numberOfSamples_ - 1), angle);
+    init(angle, numberOfSamples_);
 }
 
 void FilterHelper::init(float angle, int numberOfSamples) {
