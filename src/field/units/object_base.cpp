@@ -33,8 +33,7 @@ void ObjectInput::Tapped() {
         return;
     }
     Log::info("OBJECT TAPPED: {}", BaseObject().toString());
-    if (const Ref<PoliceBase> unit = game.SelectedPoliceTeam)
-        unit->behaviour.getState().goToBase(BaseObject().position());
+    BaseObject().sendSelectedUnitHere();
 }
 
 std::string ObjectBase::toString() const {
