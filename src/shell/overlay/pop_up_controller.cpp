@@ -80,6 +80,10 @@ void PopUpController::press(int button) {
     Log::guarded([&] { PopUpManager::instance->press(static_cast<Button>(button)); });
 }
 
+void PopUpController::pressCancel() {
+    press(static_cast<int>(Button::Cancel));
+}
+
 void PopUpController::pressFocused() {
     Log::guarded([] { PopUpManager::instance->press(PopUpManager::instance->focused); });
 }

@@ -33,6 +33,8 @@ public:
     /// By the key of a row of `buttons`.
     Q_INVOKABLE void press(int button);
     Q_INVOKABLE void pressFocused();
+    /// Nothing when the box has no Cancel.
+    Q_INVOKABLE void pressCancel();
     Q_INVOKABLE void choose(int entry);
 
 Q_SIGNALS:

@@ -28,21 +28,8 @@ Item {
     // Tab goes round the box's own buttons, never onto the controls behind it.
     Keys.onTabPressed: focusButton(0)
     Keys.onBacktabPressed: focusButton(buttons.count - 1)
-    Keys.onEscapePressed: event => {
-        // The box keeps the key even without a way out, so that it reaches nothing behind the box.
-        const cancel = buttonNamed("cancel");
-        if (cancel)
-            cancel.clicked();
-    }
-
-    function buttonNamed(name: string): Item {
-        for (let index = 0; index < buttons.count; ++index) {
-            const button = buttons.itemAt(index) as Button;
-            if (button && button.objectName === "popUp." + name)
-                return button;
-        }
-        return null;
-    }
+    // The box keeps the key even without a way out, so that it reaches nothing behind the box.
+    Keys.onEscapePressed: controller.pressCancel()
 
     function focusButton(index: int) {
         const button = buttons.itemAt((index + buttons.count) % Math.max(1, buttons.count));
