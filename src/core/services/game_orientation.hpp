@@ -13,6 +13,11 @@ struct GameOrientation {
     static inline ORIENTATION_MODE current = ORIENTATION_MODE::LANDSCAPE;
 
     static bool isLandscape() { return current == ORIENTATION_MODE::LANDSCAPE; }
+    /// As the log and the problem report write it.
+    static const char* nameOf(ORIENTATION_MODE mode) {
+        using enum ORIENTATION_MODE;
+        return mode == LANDSCAPE ? "LANDSCAPE" : mode == PORTRAIT ? "PORTRAIT" : "UNKNOWN";
+    }
 
 private:
     static inline const Engine::LaunchReset launchReset_{current};

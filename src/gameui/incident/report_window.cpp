@@ -20,18 +20,13 @@ namespace {
 
 constexpr float kDespawnDelay = 1;  // seconds
 
-const char* nameOf(GameOrientation::ORIENTATION_MODE mode) {
-    using enum GameOrientation::ORIENTATION_MODE;
-    return mode == LANDSCAPE ? "LANDSCAPE" : mode == PORTRAIT ? "PORTRAIT" : "UNKNOWN";
-}
-
 }  // namespace
 
 void ReportWindow::makeMainFrame(std::shared_ptr<ReportInstance> report) {
     reportInstance_ = std::move(report);
     if (!isInitialized_) {
         // The place itself is the layout's: the one that the orientation gives the window.
-        Log::info("OnStart= {}", nameOf(GameOrientation::current));
+        Log::info("OnStart= {}", GameOrientation::nameOf(GameOrientation::current));
         isInitialized_ = true;
     }
     showAdequate();
@@ -184,20 +179,20 @@ void ReportWindow::OnScreenOrientationChange(GameOrientation::ORIENTATION_MODE m
             buttons_.slide = false;
             dutyScreen().showHUD();
         }
-        Log::info("OnOrientationChange: {} -", nameOf(mode));
+        Log::info("OnOrientationChange: {} -", GameOrientation::nameOf(mode));
     } else if (mode == GameOrientation::ORIENTATION_MODE::PORTRAIT) {
         if (call && !report().isConversationClosed) {
             buttons_.slide = call->timeLeftToLocalize > 0 || call->rolling;
             dutyScreen().hideHUD();
         }
-        Log::info("OnOrientationChange: {} +", nameOf(mode));
+        Log::info("OnOrientationChange: {} +", GameOrientation::nameOf(mode));
     }
     if (isInitialized_) setWindowPosition();
 }
 
 void ReportWindow::OnScreenDimensionsChange() {
     if (!isInitialized_) return;
-    Log::info("OnScreenDimensionsChange: {}", nameOf(GameOrientation::current));
+    Log::info("OnScreenDimensionsChange: {}", GameOrientation::nameOf(GameOrientation::current));
     setWindowPosition();
 }
 

@@ -34,8 +34,7 @@ void ConsoleController::refresh() {
     differs |= assign(debugging_, console && Preferences::showDebugger);
     differs |= assign(canSave_, debugging_ && LevelData::current() != nullptr);
     if (debugging_) {
-        constexpr std::array kModeNames{"LANDSCAPE", "PORTRAIT", "UNKNOWN"};
-        differs |= assign(orientation_, kModeNames.at(static_cast<std::size_t>(GameOrientation::current)));
+        differs |= assign(orientation_, GameOrientation::nameOf(GameOrientation::current));
         differs |= countFrames();
         differs |= readVolumes();
     }

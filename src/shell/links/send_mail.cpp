@@ -33,14 +33,12 @@ std::string SendMail::MyEscapeURL(std::string_view url) {
 }
 
 std::string MailTemplates::errorLogMessage(std::string_view errorLog) {
-    constexpr std::array kModeNames{"LANDSCAPE", "PORTRAIT", "UNKNOWN"};
     return fmt::format(
         "Please Enter your message here (describe how did you get the issue) \n\n\n\n"
         "________\n\nPlease Do Not Modify This\n\n"
         "=======\n\nLOGGER RESULT:\n\n{}\n=======\n\n"
         "Game version: {}\n\nScreen mode: {}\n\nModel: {}\n\nOS: {}\n\n________",
-        errorLog, PreferencesEdit::instance->gameVersion,
-        kModeNames.at(static_cast<std::size_t>(GameOrientation::current)),
+        errorLog, PreferencesEdit::instance->gameVersion, GameOrientation::nameOf(GameOrientation::current),
         QSysInfo::currentCpuArchitecture().toStdString(), QSysInfo::prettyProductName().toStdString());
 }
 
