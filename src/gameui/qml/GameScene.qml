@@ -55,9 +55,10 @@ Item {
         map: map
         freeTop: duty.visible ? duty.freeTop : Theme.topBarHeight
         // Above the map's credit, which the incident window can push under the panel.
-        freeBottom: duty.visible ? Math.min(duty.freeBottom, height - incident.coveredHeight) - map.creditHeight : height - Math.max(placement.coveredHeight, Theme.portrait ? Theme.rowHeight : 0)
-        freeLeft: duty.visible ? duty.coveredLeft : 0
-        freeRight: width - (duty.visible ? incident.coveredWidth : 0)
+        freeBottom: duty.visible ? map.freeBottom - map.creditHeight : height - Math.max(placement.coveredHeight, Theme.portrait ? Theme.rowHeight : 0)
+        // What the map leaves free of the duty's panels.
+        freeLeft: map.freeLeft
+        freeRight: map.freeRight
     }
     SummaryView {
         anchors.fill: parent
